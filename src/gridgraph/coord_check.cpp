@@ -14,9 +14,14 @@ namespace {
 // A packed angle the projection can take: its degrees fit the 16-bit conversion.
 bool packedAngleUsable(const QString& text) { return geo::Deg_To_Rad(vb::val(text)).has_value(); }
 
+// Minutes and seconds read from the digits as typed: the first two decimals are the
+// minutes, the next two the whole seconds, so 59.9999″ is below 60 however many decimals
+// follow (rounding first would make it 60).
 bool minutesAndSecondsValid(const QString& text) {
-    const auto a = geo::splitPacked(vb::val(text));
-    return a && a->minutes < 60 && a->seconds < 60;
+    const QString t = vb::trim(text);
+    const qsizetype dot = t.indexOf(u'.');
+    const QString d = (dot < 0 ? QString() : t.mid(dot + 1)).leftJustified(4, u'0');
+    return d.left(2).toInt() < 60 && d.mid(2, 2).toInt() < 60;
 }
 
 // A coordinate or elevation as a number: digits with at most one point, in plain form (an
@@ -57,9 +62,24 @@ QString rangeFault(const QString& c2, const QString& c3, int type) {
     return {};
 }
 
+// The one question of a save about corners 计算 refuses: the first rows named, then how
+// many there are, the caller's note, and whether to save anyway.
+QString saveAnywayQuestion(const QStringList& shown, int count, const QString& note) {
+    QString q = shown.join(u'\n');
+    if (count > shown.size())
+        q += QStringLiteral("\n……等") + QString::number(count) + QStringLiteral("个拐点");
+    else if (count > 1)
+        q += QStringLiteral("\n共") + QString::number(count) + QStringLiteral("个拐点");
+    if (!note.isEmpty())
+        q += (q.isEmpty() ? QString() : QStringLiteral("\n")) + note;
+    return q + kSaveAnyway;
+}
+
+constexpr int kFaultRowsShown = 5;
+
 } // namespace
 
-CheckResult CheckCoordGrid(CoordGrid& grid, int mode, int type, Dialogs& dialogs) {
+CheckResult CheckCoordGrid(CoordGrid& grid, int mode, int type, Dialogs& dialogs, const QString& saveNote) {
     if (mode != 1 && mode != 2)
         mode = 0;
     CheckResult res;
@@ -71,6 +91,8 @@ CheckResult CheckCoordGrid(CoordGrid& grid, int mode, int type, Dialogs& dialogs
         return dialogs.message(kTitleWarning, text, MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes;
     };
     int pointsInRegion = 0;
+    QStringList faults;   // corners 计算 refuses, kept by a save when the user says so
+    int faultCount = 0;
     bool havePrev = false;
     double prevX = -1, prevY = -1;
 
@@ -120,10 +142,9 @@ CheckResult CheckCoordGrid(CoordGrid& grid, int mode, int type, Dialogs& dialogs
         if (const QString fault = rangeFault(c2, c3, type); !fault.isEmpty()) {
             if (mode != 2)
                 return error(rowText(r, fault));
-            // A save may keep a corner 计算 cannot place, as typed, when the user says so.
-            if (dialogs.message(kTitleWarning, rowText(r, fault) + kSaveAnyway, MsgIcon::Question,
-                                MsgButtons::YesNoDefaultNo) != MsgAnswer::Yes)
-                return res;
+            if (faults.size() < kFaultRowsShown)
+                faults << rowText(r, fault);
+            ++faultCount;
         }
         ++pointsInRegion;
         if (mode == 2 || type != 0)
@@ -147,6 +168,12 @@ CheckResult CheckCoordGrid(CoordGrid& grid, int mode, int type, Dialogs& dialogs
     } else {
         return error(kNoEndMarker);
     }
+    // A save may keep the corners 计算 cannot place, as typed, when the user says so: one
+    // question for all of them.
+    if (mode == 2 && (faultCount > 0 || !saveNote.isEmpty()) &&
+        dialogs.message(kTitleWarning, saveAnywayQuestion(faults, faultCount, saveNote), MsgIcon::Question,
+                        MsgButtons::YesNoDefaultNo) != MsgAnswer::Yes)
+        res.ok = false;
     return res;
 }
 

@@ -14,8 +14,10 @@ struct CheckResult {
 
 // Modes: 0 full (plot button), 1 area (no elevation-order error, no incomplete-elevation
 // warning), 2 before a save (lenient); any other value behaves as 0. type: 0 plane, 1
-// geographic. An empty nature cell of a region-end row is set to "1".
-CheckResult CheckCoordGrid(CoordGrid& grid, int mode, int type, Dialogs& dialogs);
+// geographic. An empty nature cell of a region-end row is set to "1". In mode 2 the corners
+// 计算's range tests refuse are asked about once, after the last row, with saveNote (if any)
+// added to the question; a note alone is asked about too.
+CheckResult CheckCoordGrid(CoordGrid& grid, int mode, int type, Dialogs& dialogs, const QString& saveNote = {});
 
 // The highest number of regions a grid may hold.
 constexpr int kMaxRegions = 255;

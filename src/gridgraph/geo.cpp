@@ -21,55 +21,24 @@ double Get_Divi_Degree(const QString& text) {
     return degrees + minutes / 60 + seconds / 3600;
 }
 
-namespace {
-
-// The split as the run time's Format takes it: the value rounded to six decimals (on its 15
-// significant digits, halves away from zero) and read back field by field.
-std::optional<PackedAngle> splitPackedText(double x) {
-    const QString s = vb::formatFixed(x, 6);
-    const qsizetype dot = s.indexOf(u'.');
-    if (dot < 0)
-        return std::nullopt;   // not a finite number
-    const auto degrees = vb::toInt16(vb::val(s.left(dot)));
-    const auto minutes = vb::toInt16(vb::val(s.mid(dot + 1, 2)));
-    if (!degrees || !minutes)
-        return std::nullopt;
-    return PackedAngle{*degrees, *minutes, vb::val(s.mid(dot + 3)) / 100};
-}
-
-} // namespace
-
-std::optional<PackedAngle> splitPacked(double x) {
-    if (!std::isfinite(x))
-        return std::nullopt;
-    // The millionths of |x|, exactly as the sum of a product and its rounding error. Unless
-    // their fraction lies near a half, where rounding the 15 significant digits first could
-    // decide, the nearest whole number is the rounding of the text and the fields follow
-    // arithmetically.
-    const double ax = std::fabs(x);
-    if (ax < 32768) {
-        const double p = ax * 1e6;
-        const double err = std::fma(ax, 1e6, -p);
-        const double whole = std::floor(p);
-        const double frac = (p - whole) + err;
-        if (std::fabs(frac - 0.5) > 1e-4) {
-            const qint64 n = qint64(whole) + (frac > 0.5 ? 1 : 0);
-            const qint64 degrees = n / 1000000;
-            if (degrees > 32767 + (x < 0 ? 1 : 0))
-                return std::nullopt;
-            return PackedAngle{int(x < 0 ? -degrees : degrees), int(n / 10000 % 100), double(n % 10000) / 100};
-        }
-    }
-    return splitPackedText(x);
-}
-
 std::optional<double> Deg_To_Rad(double x) {
     if (!std::isfinite(x))
         return x;
-    const auto a = splitPacked(x);
-    if (!a)
+    // The fields of the number as written with its 15 significant digits, that is as typed:
+    // the seconds keep every decimal, so 59.9999″ is not rounded up to a minute.
+    const double ax = std::fabs(x);
+    if (ax >= 65536)
         return std::nullopt;
-    return a->degrees + a->minutes / 60.0 + a->seconds / 3600;
+    const int intDigits = ax < 10 ? 1 : ax < 100 ? 2 : ax < 1000 ? 3 : ax < 10000 ? 4 : 5;
+    const QString s = QString::number(ax, 'f', 15 - intDigits);
+    const qsizetype dot = s.indexOf(u'.');
+    const int degrees = s.left(dot).toInt();
+    if (degrees > 32767 + (x < 0 ? 1 : 0))
+        return std::nullopt;
+    const QString d = s.mid(dot + 1);
+    const double minutes = d.left(2).toInt();
+    const double seconds = (d.mid(2, 2) + u'.' + d.mid(4)).toDouble();
+    return (x < 0 ? -degrees : degrees) + minutes / 60.0 + seconds / 3600;
 }
 
 int zoneOf(double lonDeg) { return int(std::floor(lonDeg / 6)) + 1; }

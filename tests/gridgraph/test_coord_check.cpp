@@ -16,11 +16,11 @@ struct CheckRun {
     QStringList titles;
 };
 
-CheckRun check(CoordGrid g, int mode, int type = 0, QList<MsgAnswer> answers = {}) {
+CheckRun check(CoordGrid g, int mode, int type = 0, QList<MsgAnswer> answers = {}, const QString& note = {}) {
     ScriptedDialogs d;
     for (MsgAnswer a : answers)
         d.answer(a);
-    const CheckResult r = CheckCoordGrid(g, mode, type, d);
+    const CheckResult r = CheckCoordGrid(g, mode, type, d, note);
     CheckRun run{r.ok, d.messageTexts(), {}};
     for (const ShownMessage& m : d.messages())
         run.titles << m.title;
@@ -152,7 +152,8 @@ TEST(CoordCheck, MinutesAndSecondsBelowSixty) {
         {"116.75", "39", "第1行<经度坐标>列分、秒数据超范围(应小于60)..."},
         {"116.3060", "39", "第1行<经度坐标>列分、秒数据超范围(应小于60)..."},
         {"116", "39.0060", "第1行<纬度坐标>列分、秒数据超范围(应小于60)..."},
-        {"116", "39.3059995", "第1行<纬度坐标>列分、秒数据超范围(应小于60)..."},   // 59.995″ is 60″
+        {"116", "39.3059995", ""},   // 59.995″ is below 60, whatever it rounds to
+        {"116.2959999", "39.30599999", ""},
     };
     for (const auto& c : cases) {
         const CheckRun r = check(at(c.lon, c.lat), 1, 1);
@@ -182,6 +183,20 @@ TEST(CoordCheck, EndMarkerAndMode2) {
     EXPECT_TRUE(check(gridOf(open), 2).ok);
     EXPECT_EQ(check(gridOf({{"1", "1", "2"}}), 2).texts, QStringList{"第1行<X_坐标>列数据超范围...\n是否仍然保存?"});
     EXPECT_EQ(check(gridOf({{"1", "x", "y"}}), 2).texts, QStringList{"第1行<坐标>列必须输入数据值..."});
+    // A save asks once about all the corners 计算 refuses, with the caller's note; a note alone is asked too.
+    QList<QStringList> decimal;
+    QStringList shown;
+    for (int i = 1; i <= 40; ++i) {
+        decimal << QStringList{QString::number(i), "116.7812", "39.9123"};
+        if (i <= 5) shown << QStringLiteral("第%1行<经度坐标>列分、秒数据超范围(应小于60)...").arg(i);
+    }
+    const CheckRun once = check(gridOf(decimal), 2, 1, {MsgAnswer::Yes}, "旧面积");
+    EXPECT_EQ(once.texts, QStringList{shown.join('\n') + "\n……等40个拐点\n旧面积\n是否仍然保存?"});
+    EXPECT_TRUE(once.ok);
+    decimal.resize(2);
+    EXPECT_EQ(check(gridOf(decimal), 2, 1).texts, QStringList{shown.mid(0, 2).join('\n') + "\n共2个拐点\n是否仍然保存?"});
+    for (const CoordGrid& g : {CoordGrid(), gridOf(plane())})
+        EXPECT_EQ(check(g, 2, 0, {MsgAnswer::No}, "旧面积").texts, QStringList{"旧面积\n是否仍然保存?"});
 }
 
 // Text that is no plain number never passes as a coordinate, however it reached the grid;

@@ -29,8 +29,8 @@ TEST(Geo, PackedDegreeNumbers) {
     EXPECT_FALSE(geo::Deg_To_Rad(1.153e12).has_value());   // degrees beyond 16 bits: refused
 }
 
-// The packed split is arithmetic; it must give what rounding the number to six decimals as
-// text and reading the fields back gives, bit for bit, on every kind of value a grid holds.
+// A typed value of up to six decimals gives what reading its text's fields gives, bit for bit;
+// finer ones keep their decimals (59.9999″ is no minute).
 TEST(Geo, PackedSplitEqualsTheTextRounding) {
     auto byText = [](double x) -> std::optional<double> {
         const QString s = vb::formatFixed(x, 6);
@@ -49,10 +49,11 @@ TEST(Geo, PackedSplitEqualsTheTextRounding) {
         if (kind < 4) x = QString::number(x, 'f', 4 + kind + (kind == 3 ? 1 : 0)).toDouble();
         if (kind == 4) x = QString::number(x, 'f', 6).append(u'5').toDouble();
         const auto a = geo::Deg_To_Rad(x), b = byText(x);
-        if (a.has_value() != b.has_value() || (a && *a != *b)) ++differ;
+        if (kind < 3 && (a.has_value() != b.has_value() || (a && *a != *b))) ++differ;
     }
-    for (double x : {0.0, -0.5, 32767.9999995, 32768.0, -32768.0, 0.0000005, 115.3045505, 1e300})
+    for (double x : {0.0, -0.5, 32768.0, -32768.0, 1e300})
         EXPECT_EQ(geo::Deg_To_Rad(x), byText(x)) << x;
+    EXPECT_NEAR(*geo::Deg_To_Rad(116.2959999), 116 + 29 / 60.0 + 59.999 / 3600, 1e-13);
     EXPECT_EQ(differ, 0);
 }
 
