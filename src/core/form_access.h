@@ -5,14 +5,14 @@
 //
 // Setting a combo's current index runs its click handler and setting a text runs its
 // change handler, as a user's edit would; that is the implementation's business.
+#include "core/grid_graph_access.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace mf {
-
-class GridGraphAccess;
 
 enum class ControlArray {
     ChTXT,         // single-line text boxes
@@ -105,6 +105,15 @@ public:
 
     // The coordinate control Grid_Graph1; nullptr when the kind has none.
     virtual GridGraphAccess* gridGraph() = 0;
+
+    // Before a save, on a kind with corner points: their check, and whatever the form asks
+    // about the figures it derives from them. False when the save must stop.
+    virtual bool checkCornersBeforeSave() {
+        GridGraphAccess* grid = gridGraph();
+        if (!grid) return false;
+        grid->Check_ZB(2);
+        return grid->CheckZB();
+    }
 
     // Shows the page of a field and puts the focus into it (after a validation message).
     virtual void focusField(ControlArray array, int index) {

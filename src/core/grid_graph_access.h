@@ -5,6 +5,7 @@
 // The control also raises four events (ZBChanged, EnableStatus(flag), SetZBType(type),
 // FrameZB); the widget publishes them as Qt signals, the editors connect to those directly.
 #include <QString>
+#include <optional>
 
 namespace mf {
 
@@ -30,8 +31,9 @@ public:
     virtual void Coor_Select() = 0;
 
     // Checks the corner points (0 full, 1 area, 2 lenient before a save); reports problems
-    // by its own message boxes and keeps the verdict for CheckZB().
-    virtual void Check_ZB(qint16 mode) = 0;
+    // by its own message boxes and keeps the verdict for CheckZB(). A save's saveNote is
+    // added to its question about corners 计算 refuses, or asked about alone.
+    virtual void Check_ZB(qint16 mode, const QString& saveNote = QString()) = 0;
     virtual bool CheckZB() const = 0;
 
     // Area check; on success Area_Size() becomes " " + the total in km² ("0.000").
@@ -40,6 +42,9 @@ public:
     // True when the last Area_Calc passed its check and set Area_Size from this grid.
     // (CheckZB keeps the verdict of the last Check_ZB only.)
     virtual bool AreaCalcPassed() const = 0;
+    // The area Area_Calc would give now, computed without a message and without changing
+    // Area_Size; empty when the check or the calculation would fail.
+    virtual std::optional<QString> quietArea() = 0;
 
     // Checks in the given mode and shows the plot when the check passes.
     virtual void Graph_Draw(qint16 mode) = 0;

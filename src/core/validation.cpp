@@ -155,13 +155,8 @@ bool ValidateCurrentForm(FormAccess* form) {
     const int kind = state().CurrentKind;
     if (!isKind(kind) || !form || form->kind() != kind) return false;
 
-    if (kindHasMiningArea(kind)) {
-        GridGraphAccess* grid = form->gridGraph();
-        if (!grid) return false;
-        // The control reports its own findings; a False verdict stops here.
-        grid->Check_ZB(2);
-        if (!grid->CheckZB()) return false;
-    }
+    // The control reports its own findings; a False verdict stops here.
+    if (kindHasMiningArea(kind) && !form->checkCornersBeforeSave()) return false;
 
     const KindChecks& c = checks()[kind];
     // One pass in index order, so the first failing field is the one reported.

@@ -49,6 +49,44 @@ QString usageFeeText(const QString& areaText) { return formatHalf(RoundUpToHalf(
 
 QString elevationText(float elevation) { return vb::formatGeneralSingle(elevation); }
 
+namespace {
+
+bool sameNumber(const QString& held, const QString& figure) {
+    return vb::trim(held) == vb::trim(figure) || (vb::isNumeric(held) && vb::val(held) == vb::val(figure));
+}
+
+} // namespace
+
+bool isFeeOfArea(const QString& fee, const QString& area) {
+    return !vb::trim(area).isEmpty() && sameNumber(fee, usageFeeText(area));
+}
+
+QString replaceFiguresQuestion(const AreaFigures& held, const AreaFigures& computed) {
+    QStringList parts;
+    auto compare = [&parts](const char* name, const QString& was, const QString& is, const char* unit, bool same) {
+        if (same) return;
+        const QString u = QString::fromUtf8(unit);
+        const QString w = vb::trim(was);
+        parts << QString::fromUtf8(name) + (w.isEmpty() ? QStringLiteral("未填写") : QStringLiteral("为") + w + u) +
+                     QStringLiteral("，按当前拐点计算应为") + vb::trim(is) + u;
+    };
+    const auto area3 = [](const QString& a) { return vb::formatFixed(vb::val(a), 3); };
+    compare("矿区面积", held.area, computed.area, "平方公里",
+            vb::isNumeric(held.area) && area3(held.area) == area3(computed.area));
+    compare("采深上限", held.upper, computed.upper, "米", sameNumber(held.upper, computed.upper));
+    compare("采深下限", held.lower, computed.lower, "米", sameNumber(held.lower, computed.lower));
+    if (held.fee && computed.fee)
+        compare("采矿权使用费", *held.fee, *computed.fee, "千元/年", sameNumber(*held.fee, *computed.fee));
+    if (parts.isEmpty()) return {};
+    return QStringLiteral("矿区范围拐点已修改：") + parts.join(QStringLiteral("；")) +
+           QStringLiteral("，是否替换为计算结果？");
+}
+
+QString staleAreaNote(const QString& area) {
+    return QStringLiteral("矿区范围拐点已修改，按当前拐点无法计算矿区面积，所示矿区面积") + vb::trim(area) +
+           QStringLiteral("平方公里是按修改前的拐点计算的。");
+}
+
 TwipsRect regionTreeRect(const TwipsRect& label, const TwipsRect& button, bool opensUp) {
     TwipsRect r;
     r.left = label.left;

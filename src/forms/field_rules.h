@@ -42,6 +42,25 @@ QString usageFeeText(const QString& areaText);
 // An elevation in the general number form of a single: 1200 gives "1200", 350.5 "350.5".
 QString elevationText(float elevation);
 
+// True when a fee text is the fee of an area text, by its text or its value. Only a
+// non-empty area gives a fee: any other fee is the user's.
+bool isFeeOfArea(const QString& fee, const QString& area);
+
+// The figures 计算 writes from a corner grid, as their boxes hold them: the depths, the area
+// and, where the form has one that follows the area, the usage fee.
+struct AreaFigures {
+    QString upper, lower, area;
+    std::optional<QString> fee;
+};
+
+// The question that offers the figures computed from the corners in place of the held
+// ones, naming each that differs (the area at three decimals, numbers by value); "" when
+// none differs. A fee is compared only where both have one.
+QString replaceFiguresQuestion(const AreaFigures& held, const AreaFigures& computed);
+
+// Said of an area when the corners changed since it was computed and cannot be computed now.
+QString staleAreaNote(const QString& area);
+
 // Where a region tree drops: from the caption label's left edge to the button's left
 // edge, 3400 high, 20 below the button (or its lower edge on the button's upper edge when
 // it opens upwards). A width below one pixel and a top above the page are clamped.

@@ -74,16 +74,16 @@ void GridGraphCore::init_grid_graph() {
     }
 }
 
-bool GridGraphCore::check(int mode) {
+bool GridGraphCore::check(int mode, const QString& saveNote) {
     commitEditor();
-    const CheckResult r = CheckCoordGrid(grid_, mode, CoordType, dialogs());
+    const CheckResult r = CheckCoordGrid(grid_, mode, CoordType, dialogs(), saveNote);
     RegionCount = r.regionCount;
     if (hooks_.gridReset)
         hooks_.gridReset();   // empty natures may have become "1"
     return r.ok;
 }
 
-void GridGraphCore::Check_ZB(int flg) { CheckVerdict = check(flg); }
+void GridGraphCore::Check_ZB(int flg, const QString& saveNote) { CheckVerdict = check(flg, saveNote); }
 
 void GridGraphCore::Graph_Draw(int flg) {
     if (!check(flg)) {
@@ -132,6 +132,37 @@ void GridGraphCore::Area_Calc() {
     }
     areaCalcPassed_ = true;
     AreaText = areaText(Regions);
+}
+
+namespace {
+
+// Shows nothing; a warning's question counts as answered 是, as the calculation goes on.
+class QuietDialogs : public Dialogs {
+public:
+    MsgAnswer message(const QString&, const QString&, MsgIcon, MsgButtons buttons) override {
+        return isQuestion(buttons) ? MsgAnswer::Yes : MsgAnswer::Ok;
+    }
+    FileDialogResult openFile(const FileDialogRequest&) override { return {}; }
+    FileDialogResult saveFile(const FileDialogRequest&) override { return {}; }
+};
+
+} // namespace
+
+std::optional<QString> GridGraphCore::quietArea() {
+    commitEditor();
+    CoordGrid grid = grid_;
+    QuietDialogs quiet;
+    if (!CheckCoordGrid(grid, 1, CoordType, quiet).ok)
+        return std::nullopt;
+    if (hooks_.busy)
+        hooks_.busy(true);
+    const std::vector<Region> regions = BuildRegions(grid, CoordType);
+    if (hooks_.busy)
+        hooks_.busy(false);
+    for (const Region& r : regions)
+        if (r.SelfCrossing)
+            return std::nullopt;
+    return areaText(regions);
 }
 
 void GridGraphCore::Coor_Select() {

@@ -44,9 +44,12 @@ public:
     void init_grid_graph();
     void Graph_Draw(int flg);
     void Area_Calc();
+    // The area Area_Calc would give, without messages (warnings count as accepted) and
+    // leaving the grid, the regions and Area_Size as they are; empty when it would fail.
+    std::optional<QString> quietArea();
     bool AreaCalcPassed() const { return areaCalcPassed_; }
     void Coor_Select();
-    void Check_ZB(int flg);
+    void Check_ZB(int flg, const QString& saveNote = {});
     bool CheckZB() const { return CheckVerdict; }
     QString Area_Size() const { return AreaText; }
     void COORCOM();
@@ -84,7 +87,7 @@ public:
     plot::SurfaceState surfaceState;
 
 private:
-    bool check(int mode);
+    bool check(int mode, const QString& saveNote = {});
     void commitEditor();
     // BuildRegions on the grid, with busy raised around it.
     void buildRegions();

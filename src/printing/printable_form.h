@@ -27,6 +27,9 @@ public:
     virtual QString boundary() = 0;
     // The text of ChTXT(1), the mine name.
     virtual QString mineName() const = 0;
+    // Before a print run: the form settles what it prints beside its corner points (it may
+    // ask). False when the run must not print.
+    virtual bool settleBeforePrint() { return true; }
 };
 
 } // namespace mf

@@ -32,11 +32,12 @@ public:
         ++initCount;
     }
     void Coor_Select() override {}
-    void Check_ZB(qint16) override {}
+    void Check_ZB(qint16, const QString&) override {}
     bool CheckZB() const override { return true; }
     void Area_Calc() override {}
     QString Area_Size() const override { return {}; }
     bool AreaCalcPassed() const override { return false; }
+    std::optional<QString> quietArea() override { return {}; }
     void Graph_Draw(qint16) override {}
 };
 

@@ -15,7 +15,7 @@ class VerdictGrid : public FakeGrid {
 public:
     bool verdict = true;
     QList<int> modes;
-    void Check_ZB(qint16 mode) override { modes.append(mode); }
+    void Check_ZB(qint16 mode, const QString&) override { modes.append(mode); }
     bool CheckZB() const override { return verdict; }
 };
 

@@ -7,6 +7,8 @@
 #include "core/text_submission.h"
 #include "gridgraph/ui/coord_table.h"
 #include "gridgraph/ui/grid_graph.h"
+#include "forms/ui/mining_area_page.h"
+#include "printing/ui/editor_printable_form.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -284,5 +286,77 @@ TEST_F(CommandsTest, AFormWithoutCornerPointsReopensInPlaneCoordinates) {
         EXPECT_EQ(dialogs_.messageTexts(), QStringList{kindConfirmation(1)}) << file.toStdString();
         EXPECT_EQ(g->ZB_Type(), 0) << file.toStdString();
         EXPECT_EQ(areaCom->currentIndex(), 0) << file.toStdString();
+    }
+}
+
+// Area, depths and fee are saved and printed only as those of the corners beside them: a
+// corrected corner brings one question per edit; corners 计算 refuses, one question that
+// names the area shown; a loaded file's figures stand until its grid is edited.
+TEST_F(CommandsTest, FiguresSavedOrPrintedAreThoseOfTheCornersBesideThem) {
+    EditorWindow* e = open(2);
+    typeInto(e);
+    e->setText(ControlArray::ChTXT, 21, "");
+    auto* g = qobject_cast<GridGraph*>(e->gridGraphWidget());
+    g->setZB_String("1,4,1,3800000,38500000,2,3801000,38500000,3,3801000,38501000,4,3800000,38501000,500,200,A,1,");
+    g->init_grid_graph();
+    e->miningArea()->CALCOM_Click();
+    const QString fig = "矿区范围拐点已修改：矿区面积为%1平方公里，按当前拐点计算应为%2平方公里；"
+                        "采矿权使用费为%3千元/年，按当前拐点计算应为%4千元/年，是否替换为计算结果？";
+    QString degrees = "1,40,", refused;
+    for (int i = 1; i <= 40; ++i) {
+        degrees += QStringLiteral("%1,116.7812,39.9123,").arg(i);
+        if (i <= 5) refused += QStringLiteral("第%1行<经度坐标>列分、秒数据超范围(应小于60)...\n").arg(i);
+    }
+    const struct {
+        const char* y;   // corners 3 and 4 moved to this Y; "" unmoved; "deg" 40 corners in decimal degrees
+        const char* command;
+        MsgAnswer answer;
+        QString asked;   // the question, "" none
+        const char* area;
+        const char* fee;
+    } rows[] = {
+        {"38502000", "SAVETXT", MsgAnswer::No, fig.arg("1.000", "2.000", "1", "2"), " 1.000", "1"},
+        {"", "SAVEXML", MsgAnswer::Yes, "", " 1.000", "1"},
+        {"38503000", "PRINT", MsgAnswer::Yes, fig.arg("1.000", "3.000", "1", "3"), " 3.000", "3"},
+        {"", "SAVEXML", MsgAnswer::Yes, "", " 3.000", "3"},
+        {"deg", "SAVETXT", MsgAnswer::No,
+         refused + "……等40个拐点\n矿区范围拐点已修改，按当前拐点无法计算矿区面积，所示矿区面积3.000平方公里是按修改前的拐点计算的。\n是否仍然保存?",
+         " 3.000", "3"},
+    };
+    QString file;
+    for (int n = 0; const auto& r : rows) {
+        if (QString(r.y) == "deg") g->setZB_String(degrees + "500,200,A,1,"), g->init_grid_graph();
+        for (int row : {3, 4})
+            if (*r.y && QString(r.y) != "deg") g->core().grid().setCell(row, 3, r.y);
+        if (*r.y) g->core().markGridChanged();
+        dialogs_.clear();
+        if (!r.asked.isEmpty()) dialogs_.answer(r.answer);
+        const bool xml = QString(r.command) == "SAVEXML";
+        file = path(QStringLiteral("figures%1.%2").arg(++n).arg(xml ? "xml" : "txt"));
+        dialogs_.chooseFile(file);
+        if (QString(r.command) == "PRINT")
+            EXPECT_TRUE(EditorPrintableForm(*e).settleBeforePrint());
+        else
+            xml ? commands::SaveXmlFile(main_.get()) : commands::SaveText(main_.get());
+        EXPECT_EQ(dialogs_.messageTexts().filter("拐点"), r.asked.isEmpty() ? QStringList() : QStringList{r.asked}) << n;
+        EXPECT_EQ(e->text(ControlArray::ChTXT, 22), r.area);
+        EXPECT_EQ(e->text(ControlArray::ChTXT, 21), r.fee);
+        EXPECT_EQ(fileBytes(file).contains(r.area), !r.asked.startsWith("第") && QString(r.command) != "PRINT") << r.y;
+    }
+    // A file whose area is not that of its corners: opened and saved unasked until its grid is edited.
+    file = path("figures4.xml");
+    QByteArray bytes = fileBytes(file);
+    ASSERT_TRUE(writeBytes(file, bytes.replace(" 3.000", " 9.000")));
+    state().KindChanged[2] = false;
+    openConfirmed(file);
+    for (const bool edited : {false, true}) {
+        if (edited) g->core().markGridChanged();
+        dialogs_.clear();
+        dialogs_.chooseFile(path(QStringLiteral("reopened%1.txt").arg(edited)));
+        commands::SaveText(main_.get());
+        // Its fee 3 is not that of its area: the user's, and not named.
+        EXPECT_EQ(dialogs_.messages().value(0).text,
+                  edited ? "矿区范围拐点已修改：矿区面积为9.000平方公里，按当前拐点计算应为3.000平方公里，是否替换为计算结果？"
+                         : "报盘文件保存成功...");
     }
 }

@@ -58,7 +58,9 @@ public:
         emit EnableStatus(!zb.isEmpty());
     }
     void Coor_Select() override { ++coorSelects; }
-    void Check_ZB(qint16) override { verdict = checkPasses; }
+    void Check_ZB(qint16, const QString& note) override {
+        verdict = checkPasses && (note.isEmpty() || dialogs().askYesNoDefaultNo(note));
+    }
     bool CheckZB() const override { return verdict; }
     // Like the control, the area calculation checks on its own and leaves CheckZB alone.
     void Area_Calc() override {
@@ -67,6 +69,7 @@ public:
     }
     QString Area_Size() const override { return area; }
     bool AreaCalcPassed() const override { return areaPassed; }
+    std::optional<QString> quietArea() override { return checkPasses ? std::optional(nextArea) : std::nullopt; }
     void Graph_Draw(qint16) override {
         verdict = checkPasses;
         if (!verdict) emit FrameZB();

@@ -115,6 +115,10 @@ TEST_F(MiningAreaTest, ChangeFormsFeeOnPaperIsTheStoredFee) {
         {nullptr, "7", "7"},
         {"", nullptr, "7"},           // failed: a typed fee stays, and the next area asks
         {" 0.600", nullptr, "7", MsgAnswer::No},
+        {"", nullptr, "7"},
+        {nullptr, "0", "0"},          // typed beside no area: the user's, not the empty area's fee
+        {"", nullptr, "0"},
+        {" 0.600", nullptr, "0", MsgAnswer::No},
     };
     state().PrinterCount = 1;
     state().PrintScaleX = 1.5f;
@@ -123,6 +127,7 @@ TEST_F(MiningAreaTest, ChangeFormsFeeOnPaperIsTheStoredFee) {
     FakeGrid* grid = grid_;
     grid->zb = planeBoundary();
     for (const Step& s : steps) {
+        const QString before = txt(*e, 21);
         dialogs_.clear();
         if (s.asked) dialogs_.answer(*s.asked);
         if (s.area) {
@@ -136,8 +141,8 @@ TEST_F(MiningAreaTest, ChangeFormsFeeOnPaperIsTheStoredFee) {
         }
         EXPECT_EQ(txt(*e, 21), s.stored) << s.stored;
         EXPECT_EQ(exist(*e, 3), s.stored) << s.stored;
-        const QString q = QStringLiteral("采矿权使用费填写为7千元/年，按矿区面积%1平方公里计算应为1千元/年，是否替换为计算结果？");
-        EXPECT_EQ(dialogs_.messageTexts(), s.asked ? QStringList{q.arg(QString(s.area).trimmed())} : QStringList{});
+        const QString q = QStringLiteral("采矿权使用费填写为%2千元/年，按矿区面积%1平方公里计算应为1千元/年，是否替换为计算结果？");
+        EXPECT_EQ(dialogs_.messageTexts(), s.asked ? QStringList{q.arg(QString(s.area).trimmed(), before)} : QStringList{});
         if (s.asked) EXPECT_EQ(dialogs_.lastMessage().buttons, MsgButtons::YesNoDefaultNo);
 
         const QString path = work_.path() + "/fee.txt";

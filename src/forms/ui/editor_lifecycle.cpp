@@ -96,6 +96,7 @@ bool EditorWindow::Form_Activate() {
                                               [&dict](const QString& code) { return dict.GetMineralName(code); },
                                               &lossy, &st.KindUnknownKeys[kind_]);
             loading_ = false;
+            if (area_) area_->gridLoaded();
             if (rc == -1) {
                 setKindFile(kind_, path, stamp);
                 loaded = true;

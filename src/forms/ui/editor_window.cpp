@@ -606,6 +606,12 @@ void EditorWindow::setChangeType(int index, bool ticked) {
 
 GridGraphAccess* EditorWindow::gridGraph() { return grid_; }
 
+bool EditorWindow::checkCornersBeforeSave() {
+    return area_ ? area_->checkBeforeSave() : FormAccess::checkCornersBeforeSave();
+}
+
+bool EditorWindow::checkFiguresBeforePrint() { return !area_ || area_->checkBeforePrint(); }
+
 void EditorWindow::focusField(ControlArray array, int index) {
     QWidget* w = nullptr;
     if (array == ControlArray::ChCBO)

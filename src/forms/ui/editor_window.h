@@ -113,6 +113,9 @@ public:
     bool changeType(int index) const override;
     void setChangeType(int index, bool ticked) override;
     GridGraphAccess* gridGraph() override;
+    bool checkCornersBeforeSave() override;
+    // Before the form is printed: what the mining-area page asks about its figures. False: no print.
+    bool checkFiguresBeforePrint();
     void focusField(ControlArray array, int index) override;
 
 signals:

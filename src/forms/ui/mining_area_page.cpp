@@ -38,6 +38,7 @@ void MiningAreaPage::setup() {
     c_.grid->setZB_Type(0);
     c_.grid->setZB_String(QString());
     c_.grid->init_grid_graph();
+    gridEdited_ = false;
     Grid_Graph1_EnableStatus(false);
 }
 
@@ -62,15 +63,6 @@ void MiningAreaPage::GRPHCOM_Click() {
     c_.grid->Graph_Draw(0);
 }
 
-namespace {
-
-// True when a fee text is the fee figure, by its text or its value.
-bool sameFee(const QString& held, const QString& fee) {
-    return vb::trim(held) == fee || (vb::isNumeric(held) && vb::val(held) == vb::val(fee));
-}
-
-} // namespace
-
 void MiningAreaPage::CALCOM_Click() {
     const QString oldArea = c_.area->text();
     c_.grid->Area_Calc();
@@ -79,24 +71,46 @@ void MiningAreaPage::CALCOM_Click() {
     // user's and stays, as do the depths.
     if (!c_.grid->AreaCalcPassed()) {
         c_.area->setText(QString());
-        if (c_.storedFee && sameFee(c_.storedFee->text(), usageFeeText(oldArea)))
+        if (c_.storedFee && isFeeOfArea(c_.storedFee->text(), oldArea))
             c_.storedFee->setText(QString());
         ComputeAreaFields();
         return;
     }
+    takeFigures(computedFigures(c_.grid->Area_Size()));
+}
+
+AreaFigures MiningAreaPage::computedFigures(const QString& area) {
     const ElevationRange r = GetElevationRange(c_.grid->ZB_String());
-    c_.upper->setText(elevationText(r.FromElevation));
-    c_.lower->setText(elevationText(r.ToElevation));
-    const QString area = c_.grid->Area_Size();
+    return {elevationText(r.FromElevation), elevationText(r.ToElevation), area,
+            table_.hasFee ? std::optional(usageFeeText(area)) : std::nullopt};
+}
+
+AreaFigures MiningAreaPage::heldFigures() const {
+    AreaFigures f{c_.upper->text(), c_.lower->text(), c_.area->text(), std::nullopt};
+    if (c_.storedFee) {
+        const QString fee = c_.storedFee->text();
+        if (vb::trim(fee).isEmpty() || isFeeOfArea(fee, f.area)) f.fee = fee;
+    } else if (table_.hasFee && c_.exist[3]) {
+        f.fee = c_.exist[3]->text();
+    }
+    return f;
+}
+
+void MiningAreaPage::takeFigures(const AreaFigures& f) {
+    const QString oldArea = c_.area->text();
+    c_.upper->setText(f.upper);
+    c_.lower->setText(f.lower);
+    const QString area = f.area;
     c_.area->setText(area);
+    gridEdited_ = false;
     // Where the fee is stored, it follows the new area. A fee that is not the one the
     // previous area gave was typed by someone: it is replaced only when the user says so.
     // The second page shows the stored fee.
     if (c_.storedFee) {
         const QString fee = usageFeeText(area);
         const QString held = c_.storedFee->text();
-        if (!sameFee(held, fee)) {
-            const bool derived = vb::trim(held).isEmpty() || sameFee(held, usageFeeText(oldArea));
+        if (!isFeeOfArea(held, area)) {
+            const bool derived = vb::trim(held).isEmpty() || isFeeOfArea(held, oldArea);
             if (derived ||
                 dialogs().askYesNoDefaultNo(
                     QStringLiteral("采矿权使用费填写为%1千元/年，按矿区面积%2平方公里计算应为%3千元/年，是否替换为计算结果？")
@@ -105,6 +119,36 @@ void MiningAreaPage::CALCOM_Click() {
         }
     }
     ComputeAreaFields();
+}
+
+MiningAreaPage::Review MiningAreaPage::review() {
+    if (!gridEdited_) return {};
+    if (const std::optional<QString> area = c_.grid->quietArea()) return {computedFigures(*area), {}};
+    const QString shown = c_.area->text();
+    return {std::nullopt, vb::trim(shown).isEmpty() ? QString() : staleAreaNote(shown)};
+}
+
+void MiningAreaPage::offer(const Review& r) {
+    if (!r.computed) return;
+    gridEdited_ = false;
+    const QString q = replaceFiguresQuestion(heldFigures(), *r.computed);
+    if (!q.isEmpty() && dialogs().askYesNo(q)) takeFigures(*r.computed);
+}
+
+bool MiningAreaPage::checkBeforeSave() {
+    const Review r = review();
+    c_.grid->Check_ZB(2, r.staleNote);
+    if (!c_.grid->CheckZB()) return false;
+    offer(r);
+    return true;
+}
+
+bool MiningAreaPage::checkBeforePrint() {
+    const Review r = review();
+    if (!r.staleNote.isEmpty() && !dialogs().askYesNoDefaultNo(r.staleNote + QStringLiteral("\n是否仍然打印?")))
+        return false;
+    offer(r);
+    return true;
 }
 
 void MiningAreaPage::ComputeAreaFields() {
@@ -120,6 +164,7 @@ void MiningAreaPage::ComputeAreaFields() {
 }
 
 void MiningAreaPage::Grid_Graph1_ZBChanged() {
+    gridEdited_ = true;
     if (c_.markChanged) c_.markChanged();
 }
 

@@ -2,6 +2,7 @@
 // The mining-area page of kinds 1, 2 and 5: the coordinate-system combo, the plot and
 // compute buttons, the reactions to the coordinate control's events, and the figure boxes
 // of the second page rebuilt from the page's depth and area fields.
+#include "forms/field_rules.h"
 #include "forms/field_tables.h"
 
 #include <QObject>
@@ -57,11 +58,36 @@ public:
     // AREACOM.ListIndex := index, which runs AREACOM_Click.
     void setAreaComIndex(int index);
 
+    // The grid was just loaded from a file: the figures the file holds count as set for it.
+    void gridLoaded() { gridEdited_ = false; }
+    // Before a save: the save's check of the corners, whose question also says when the area
+    // shown was computed for earlier corners; then, when the corners changed since the figures
+    // were set and can be computed, one question where the figures differ. False: no save.
+    bool checkBeforeSave();
+    // The same before the form is printed. False: no print.
+    bool checkBeforePrint();
+
 private:
     void setExist(int i, const QString& text);
+    // The figures of the grid as 计算 writes them, with the area given.
+    AreaFigures computedFigures(const QString& area);
+    // The figures the boxes hold; the fee only where it follows the area.
+    AreaFigures heldFigures() const;
+    // Writes computed figures as 计算 does; a typed fee is replaced only when the user says so.
+    void takeFigures(const AreaFigures& f);
+    // When the grid changed since the figures were set: the figures computed quietly, or, when
+    // they cannot be, what is to be said of an area shown for earlier corners.
+    struct Review {
+        std::optional<AreaFigures> computed;
+        QString staleNote;
+    };
+    Review review();
+    // Asks once where the computed figures differ (是 takes them); either answer settles the grid.
+    void offer(const Review& r);
 
     AreaSpec table_;
     Controls c_;
+    bool gridEdited_ = false;   // the grid changed since 计算 or a load set the figures
 };
 
 } // namespace mf

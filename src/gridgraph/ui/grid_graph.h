@@ -78,10 +78,11 @@ public:
     void setZB_Type(qint16 type) override { core_.setZB_Type(type); }
     void init_grid_graph() override { core_.init_grid_graph(); }
     void Coor_Select() override { core_.Coor_Select(); }
-    void Check_ZB(qint16 mode) override { core_.Check_ZB(mode); }
+    void Check_ZB(qint16 mode, const QString& saveNote = QString()) override { core_.Check_ZB(mode, saveNote); }
     bool CheckZB() const override { return core_.CheckZB(); }
     void Area_Calc() override { core_.Area_Calc(); }
     bool AreaCalcPassed() const override { return core_.AreaCalcPassed(); }
+    std::optional<QString> quietArea() override { return core_.quietArea(); }
     QString Area_Size() const override { return core_.Area_Size(); }
     void Graph_Draw(qint16 mode) override { core_.Graph_Draw(mode); }
     void COORCOM() { core_.COORCOM(); }

@@ -48,4 +48,6 @@ QString EditorPrintableForm::boundary() {
 
 QString EditorPrintableForm::mineName() const { return editor_.text(ControlArray::ChTXT, 1); }
 
+bool EditorPrintableForm::settleBeforePrint() { return editor_.checkFiguresBeforePrint(); }
+
 } // namespace mf

@@ -16,6 +16,7 @@ public:
     LiveControl live(const DesignControl& c) const override;
     QString boundary() override;
     QString mineName() const override;
+    bool settleBeforePrint() override;
 
 private:
     EditorWindow& editor_;

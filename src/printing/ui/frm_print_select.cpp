@@ -152,7 +152,7 @@ void FrmPrintSelect::printRun() {
         }
         if (!any) {
             dialogs().message(QStringLiteral("提示"), QStringLiteral("至少选择一个打印页..."), MsgIcon::Exclamation);
-        } else {
+        } else if (form_.settleBeforePrint()) {
             const RunScope scope;
             std::unique_ptr<PrintTarget> target = makeTarget_();
             PrintSelectedPages(*target, form_, selected);
