@@ -111,14 +111,15 @@ TEST_F(PackageBuildTest, ADocumentThatCannotBeCopiedKeepsItsPathAndIsReported) {
     attach(path("s/gone.jpg"), path("s/lic.png"));
     const PackageReport r = BuildPackage(QString(), path("a/x.txt"));
     EXPECT_EQ(r.outcome, PackageReport::Outcome::Built);
-    EXPECT_EQ(r.notCopied, QStringList{"gone.jpg"});
+    const QString gone = "营业执照1.jpg（原文件：" + path("s/gone.jpg") + "）";
+    EXPECT_EQ(r.notCopied, QStringList{gone});
     // The handed-in list names no path of the applicant's computer, and counts what it holds.
     EXPECT_EQ(entryField(F() + "VOREL.xck", "A1", "1", ".//fileUrl"), "");
     EXPECT_EQ(entryField(workXmlPath(1), "A1", "1", ".//fileUrl"), path("s/gone.jpg"));
     EXPECT_EQ(readBytes(F() + "材料清单.txt"), encodeGb18030("上报材料清单：\r\n1、营业执照2.png\r\n"));
     reportPackage(r, "报盘文件保存成功...");  // no success first
-    EXPECT_EQ(dialogs_.messageTexts(), QStringList{"报盘文件已保存，但报盘附件包缺少附件。\n以下附件未能复制到报盘文件夹：\ngone.jpg\n"
-                                                   "可在申报材料管理中点“...”重新选择文件，或点“清除附件”去掉该附件，然后再保存。"});
+    EXPECT_EQ(dialogs_.messageTexts(), QStringList{"报盘文件已保存，但报盘附件包缺少附件。\n以下附件未能复制到报盘文件夹：\n" + gone +
+                                                   "\n可在申报材料管理中点“...”重新选择文件，或点“清除附件”去掉该附件，然后再保存。"});
 }
 
 // A package that cannot be written completely (here: a file-size limit) is not put in place:
@@ -221,7 +222,7 @@ TEST_F(PackageBuildTest, NamesFromTheListNeverReachOutsideThePackage) {
         list.replace("<fjmc>营业执照</fjmc>", QByteArray("<fjmc>") + fjmc + "</fjmc>");
         useList(list);
         const PackageReport r = BuildPackage(QString(), path("a/x.txt"));
-        EXPECT_EQ(r.notCopied, QStringList{"lic.jpg"}) << fjmc;
+        EXPECT_EQ(r.notCopied, QStringList{"营业执照1.jpg（原文件：" + path("s/lic.jpg") + "）"}) << fjmc;
         EXPECT_EQ(readBytes(path("a/keep.txt")), "keep");
         EXPECT_EQ(readBytes(path("a/营业执照1.jpg")), "outside");
         EXPECT_TRUE(QFileInfo::exists(F() + "VOREL.xck"));
@@ -229,7 +230,7 @@ TEST_F(PackageBuildTest, NamesFromTheListNeverReachOutsideThePackage) {
     QByteArray list = twoMaterialList(path("s/lic.jpg"), {}, "1");
     list.replace("<fileName title=\"文件标准文件名\">营业执照1</fileName>", "<fileName>../../evil</fileName>");
     useList(list);
-    EXPECT_EQ(BuildPackage(QString(), path("a/x.txt")).notCopied, QStringList{"lic.jpg"});
+    EXPECT_EQ(BuildPackage(QString(), path("a/x.txt")).notCopied, QStringList{"lic.jpg（原文件：" + path("s/lic.jpg") + "）"});
     EXPECT_FALSE(QFileInfo::exists(path("evil.jpg")));
 }
 
