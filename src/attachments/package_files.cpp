@@ -53,7 +53,7 @@ QString faultyPath;
 int faultyErrno = 0;
 
 // The error a copy's reads from or writes to path fail with in a test; 0 for none.
-int injectedFault(const QString& path) { return !faultyPath.isEmpty() && path == faultyPath ? faultyErrno : 0; }
+int injectedFault(const QString& path) { return !faultyPath.isEmpty() && path.endsWith(faultyPath) ? faultyErrno : 0; }
 
 // A document's digest is the digest of the digests of its pieces of kDigestPiece bytes (one
 // piece for an empty document), so that the pieces of a large document can be read and

@@ -79,8 +79,8 @@ bool syncTree(const QString& dir, QString* error = nullptr);
 // For tests: every further thread that syncTree or the reading of a document's digest
 // starts fails to start, as on a machine out of threads or address space.
 void failSyncThreadStartsForTesting(bool fail);
-// For tests: hard links refused, as on exFAT or FAT; every copy's reads from or writes to
-// path failing with err ("" for none), as on a failing disk.
+// For tests: hard links refused, as on exFAT or FAT; every copy's reads from or writes to a
+// path ending in path failing with err ("" for none), as on a failing disk.
 void refuseHardLinksForTesting(bool refuse);
 void failCopiesAtForTesting(const QString& path, int err);
 
