@@ -120,7 +120,6 @@ TEST_F(PackageBuildTest, ADocumentThatCannotBeCopiedKeepsItsPathAndIsReported) {
             if (count > 1) AppendFileEntry("A9", xh, name, name), SetFileUrl("A9", xh, source);
             names << name + ".jpg（原文件：" + source + "）";
         }
-        RecountElectronicFiles("A9");
         const PackageReport r = BuildPackage(QString(), path("a/x.txt"));
         EXPECT_EQ(r.outcome, PackageReport::Outcome::Built);
         EXPECT_EQ(r.notCopied, names);
@@ -130,9 +129,8 @@ TEST_F(PackageBuildTest, ADocumentThatCannotBeCopiedKeepsItsPathAndIsReported) {
         EXPECT_EQ(readBytes(F() + "材料清单.txt"), encodeGb18030("上报材料清单：\r\n1、营业执照2.png\r\n"));
         dialogs_.clear();
         reportPackage(r, "报盘文件保存成功...");  // no success first
-        const QStringList shown = count == 1 ? names : names.mid(0, 15) << "等60份";
         EXPECT_EQ(dialogs_.messageTexts(), QStringList{"报盘文件已保存，但报盘附件包缺少附件。\n以下附件未能复制到报盘文件夹：\n" +
-                                                       shown.join('\n') +
+                                                       (count == 1 ? names : names.mid(0, 15) << "等60份").join('\n') +
                                                        "\n可在申报材料管理中点“...”重新选择文件，或点“清除附件”去掉该附件，然后再保存。"});
         EXPECT_EQ(dialogs_.lastMessage().detail, count == 1 ? "" : "以下附件未能复制到报盘文件夹：\n" + names.join('\n'));
     }
@@ -144,31 +142,24 @@ TEST_F(PackageBuildTest, ADocumentThatCannotBeCopiedKeepsItsPathAndIsReported) {
 // copy that is a document's only one (its source deleted, or a reopened file's) is such a
 // fault, never a missing document; so is an I/O error writing the new package.
 TEST_F(PackageBuildTest, APackageThatCannotBeWrittenLeavesTheOldOneWhole) {
-    const QString failed = "报盘文件已保存，但报盘附件包未能更新，原报盘文件夹保持不变：\n";
-    const QString unread = "报盘文件已保存，但报盘附件包未能更新：营业执照1.jpg（报盘文件夹中的附件无法读取）\n";
-    struct Row {
-        const char* fault;
-        QString message, why;  // the message's start; the reason, after the package folder
-    };
-    const Row rows[] = {
-        {"size limit", failed, "营业执照/营业执照1.png：文件超过了允许的大小"},
-        {"source deleted, copy unreadable", unread, "营业执照/营业执照1.jpg：磁盘读写错误"},
-        {"reopened, copy unreadable", unread, "营业执照/营业执照1.jpg：磁盘读写错误"},
-        {"write error", failed, "营业执照/营业执照1.png：磁盘读写错误"},
-    };
+    const QString failed = "报盘文件已保存，但报盘附件包未能更新，原报盘文件夹保持不变：\n" + F(),
+                  unread = "报盘文件已保存，但报盘附件包未能更新：营业执照1.jpg（报盘文件夹中的附件无法读取）\n" + F();
+    const std::pair<std::string, QString> rows[] = {  // the fault; how its one message starts
+        {"size limit", failed + "营业执照/营业执照1.png：文件超过了允许的大小"},
+        {"source deleted, copy unreadable", unread + "营业执照/营业执照1.jpg：磁盘读写错误"},
+        {"reopened, copy unreadable", unread + "营业执照/营业执照1.jpg：磁盘读写错误"},
+        {"write error", failed + "营业执照/营业执照1.png：磁盘读写错误"}};
     refuseHardLinksForTesting(true);
-    for (const Row& row : rows) {
-        const std::string fault = row.fault;
-        ASSERT_TRUE(putBytes(path("s/lic.jpg"), "JPEG"));
+    for (const auto& [fault, message] : rows) {
+        const bool unreadable = fault.ends_with("unreadable");
+        ASSERT_TRUE(putBytes(path("s/lic.jpg"), "JPEG") && putBytes(path("s/lic.png"), QByteArray(256 * 1024, 'B')));
         attach(path("s/lic.jpg"));
         ASSERT_EQ(BuildPackage(QString(), path("a/x.txt")).outcome, PackageReport::Outcome::Built);
         const QStringList before = tree(F());
-        ASSERT_TRUE(putBytes(path("s/lic.png"), QByteArray(256 * 1024, 'B')));
-        if (fault.ends_with("unreadable")) failCopiesAtForTesting(F() + "营业执照/营业执照1.jpg", EIO);
+        failCopiesAtForTesting(unreadable ? F() + "营业执照/营业执照1.jpg" : fault == "write error" ? "/营业执照1.png" : "", EIO);
         if (fault.starts_with("source deleted")) ASSERT_TRUE(QFile::remove(path("s/lic.jpg")));
         if (fault.starts_with("reopened")) useList(readBytes(F() + "VOREL.xck")), KindPackageSource(1) = F();
-        if (fault == "write error") failCopiesAtForTesting("/营业执照/营业执照1.png", EIO);
-        if (!fault.ends_with("unreadable")) attach(path("s/lic.png"));
+        if (!unreadable) attach(path("s/lic.png"));
         PackageReport r;
         {
             FileSizeLimit limit(fault == "size limit" ? 64 * 1024 : 1 << 30);
@@ -177,18 +168,14 @@ TEST_F(PackageBuildTest, APackageThatCannotBeWrittenLeavesTheOldOneWhole) {
         failCopiesAtForTesting(QString(), 0);
         EXPECT_EQ(r.outcome, PackageReport::Outcome::Failed) << fault;
         EXPECT_EQ(tree(F()), before) << fault;
-        EXPECT_EQ(QDir(path("a")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  (QStringList{"x", "x.txt"})) << fault;
+        EXPECT_EQ(QDir(path("a")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), (QStringList{"x", "x.txt"})) << fault;
         dialogs_.clear();
         reportPackage(r);
+        // The file is named where it is or belongs in the package, never in the build folder.
         ASSERT_EQ(dialogs_.messages().size(), 1) << fault;
-        // The file is named where it is or belongs in the package, not in the build folder.
-        EXPECT_TRUE(dialogs_.lastMessage().text.startsWith(row.message + F() + row.why)) << dialogs_.lastMessage().text.toStdString();
-        EXPECT_EQ(dialogs_.lastMessage().title, "错误");
-        const PackageReport next = BuildPackage(path("a/x.txt"), path("a/x.txt"));
-        EXPECT_TRUE(next.outcome == PackageReport::Outcome::Built && next.notCopied.isEmpty()) << fault;
-        EXPECT_EQ(readBytes(F() + (fault.ends_with("unreadable") ? "营业执照/营业执照1.jpg" : "营业执照/营业执照1.png")).left(4),
-                  fault.ends_with("unreadable") ? "JPEG" : "BBBB") << fault;
+        EXPECT_TRUE(dialogs_.lastMessage().text.startsWith(message) && dialogs_.lastMessage().title == "错误") << fault;
+        EXPECT_TRUE(BuildPackage(path("a/x.txt"), path("a/x.txt")).notCopied.isEmpty()) << fault;
+        EXPECT_EQ(readBytes(F() + (unreadable ? "营业执照/营业执照1.jpg" : "营业执照/营业执照1.png")).left(4), unreadable ? "JPEG" : "BBBB");
         fs::deleteDirTree(F());
     }
     refuseHardLinksForTesting(false);

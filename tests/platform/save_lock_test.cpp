@@ -45,10 +45,7 @@ TEST(SaveLock, OnlyAnotherProgramsLockIsReportedAsAnotherSave) {
         if (c.at == At::Garbage) ASSERT_TRUE(QFile::copy(victim, lockPath));
         if (c.at == At::HeldLock) ASSERT_TRUE(other.lock());
         if (c.at == At::OwnLeftover) {   // a save whose lock file stayed, as where its removal failed
-            {
-                const SaveLock save(target);
-                ASSERT_TRUE(save.acquired() && QFile::copy(lockPath, victim + ".lock"));
-            }
+            { const SaveLock save(target); ASSERT_TRUE(save.acquired() && QFile::copy(lockPath, victim + ".lock")); }
             ASSERT_TRUE(QFile::rename(victim + ".lock", lockPath));
         }
         if (c.at == At::EndedWithRmlock) {
