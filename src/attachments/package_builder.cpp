@@ -252,10 +252,13 @@ private:
     QString findLocal(const QString& fjmc, const QString& rel, QString* unreadable) const {
         for (const QString& s : sources_) {
             const QString dir = entryPath(s, fjmc);
+            if (!isPlainDir(dir)) {
+                if (entryUnreadable(dir) && unreadable->isEmpty()) *unreadable = withSlash(dir) + rel;
+                continue;
+            }
             const QString file = entryPath(dir, rel);
-            if (isPlainDir(dir) && isPlainFile(file)) return file;
-            if (unreadable->isEmpty() && (entryUnreadable(dir) || (isPlainDir(dir) && entryUnreadable(file))))
-                *unreadable = file;
+            if (isPlainFile(file)) return file;
+            if (entryUnreadable(file) && unreadable->isEmpty()) *unreadable = file;
         }
         return QString();
     }
@@ -288,8 +291,9 @@ private:
         if (from.isEmpty()) from = kept;
         if (from.isEmpty() && unreadable.isEmpty()) return p;
 
-        const QString ext = fs::extension(QFileInfo(from.isEmpty() ? unreadable : from).fileName());
-        const QString stem = name.isEmpty() ? QFileInfo(from).completeBaseName() : name;
+        const QFileInfo source(from.isEmpty() ? unreadable : from);
+        const QString ext = fs::extension(source.fileName());
+        const QString stem = name.isEmpty() ? source.completeBaseName() : name;
         if (!isSafeComponent(stem)) return p;
         const QString dirKey = folderName.toLower();
         QSet<QString>& used = used_[dirKey];
