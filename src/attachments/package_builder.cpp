@@ -126,6 +126,11 @@ QHash<QString, QStringList>& sourceCopies(int kind) {
     return copies[isKind(kind) ? kind : 0];
 }
 
+// A document as the save's messages name it: its name in the package and its source.
+QString withSource(const QString& name, const QString& url) {
+    return name + QStringLiteral("（原文件：") + url + QStringLiteral("）");
+}
+
 QString oldBase(const QString& previousPath) {
     const QFileInfo info(previousPath);
     const qsizetype dot = info.fileName().lastIndexOf(u'.');
@@ -144,7 +149,8 @@ public:
         : B_(B), sources_(std::move(sources)), replaced_(replaced), report_(report), digests_(digests),
           copies_(copies) {}
 
-    // The packaged documents and their entries; false (with report.error) on a write failure.
+    // The packaged documents and their entries; false (with report.error) on a write failure
+    // or where a document's only readable copy, in a package, could not be read.
     bool writeDocuments(ListDocument& doc, BusyScope& busy) {
         for (const pugi::xpath_node& mn : doc.materials()) {
             const pugi::xml_node m = mn.node();
@@ -168,10 +174,11 @@ public:
                 const QString url = nodeText(f, ".//fileUrl");
                 QString newUrl;  // for the working list: the entry's document now lies in the package
                 if (!url.isEmpty()) {
-                    const Placed placed = place(fjmc, folderName, url, nodeText(f, ".//fileName"), busy);
+                    const QString name = nodeText(f, ".//fileName");
+                    const Placed placed = place(fjmc, folderName, url, name, busy);
                     if (placed.failed) return false;
                     if (placed.name.isEmpty()) {
-                        report_.notCopied << shownName(url);
+                        if (!placed.unreadable) report_.notCopied << shownName(url, name);
                         setNodeText(f, ".//fileUrl", QString());
                     } else {
                         ++count;
@@ -184,7 +191,7 @@ public:
             }
             setNodeText(m, ".//dzjs", QString::number(count));
         }
-        return true;
+        return report_.unreadable.isEmpty();
     }
 
     // The material list from the documents placed.
@@ -212,33 +219,46 @@ private:
         QString name;      // file name in the material folder; "" when not packaged
         bool fromPackage = false;
         bool failed = false;
+        bool unreadable = false;  // its only copy, in a package, could not be read
     };
 
-    static QString shownName(const QString& url) {
-        return url.startsWith(kLocalPrefix) ? url.mid(kLocalPrefix.size()) : QFileInfo(url).fileName();
+    // A document that could not be packaged, named as in the package, with its source.
+    static QString shownName(const QString& url, const QString& name) {
+        if (url.startsWith(kLocalPrefix)) return url.mid(kLocalPrefix.size());
+        const QString ext = fs::extension(QFileInfo(url).fileName());
+        const QString stem = isSafeComponent(name) ? name : QFileInfo(url).completeBaseName();
+        return withSource(ext.isEmpty() ? stem : stem + u'.' + ext, url);
     }
 
     // The copy a source package holds of a document of the user's files, links never
-    // followed; one this build has not kept already, where there is such a one.
+    // followed; one this build has not kept already, where there is such a one. One that
+    // cannot be looked at is still the copy, to be read or reported as unreadable.
     QString keptCopy(const QString& url) const {
         QString found;
         for (const QString& copy : copies_.value(url)) {
             bool known = false;
             for (const QString& s : sources_) known = known || inside(copy, s);
-            if (!known || !isPlainDir(QFileInfo(copy).absolutePath()) || !isPlainFile(copy)) continue;
+            const QString dir = QFileInfo(copy).absolutePath();
+            const bool plain = isPlainDir(dir) ? isPlainFile(copy) || entryUnreadable(copy) : entryUnreadable(dir);
+            if (!known || !plain) continue;
             if (!keptUsed_.contains(copy)) return copy;
             if (found.isEmpty()) found = copy;
         }
         return found;
     }
 
-    // The document of an entry found in the source packages, links never followed.
-    QString findLocal(const QString& fjmc, const QString& rel) const {
+    // The document of an entry found in the source packages, links never followed; where
+    // none is found, *unreadable gets one that is there but cannot be looked at.
+    QString findLocal(const QString& fjmc, const QString& rel, QString* unreadable) const {
         for (const QString& s : sources_) {
             const QString dir = entryPath(s, fjmc);
-            if (!isPlainDir(dir)) continue;
+            if (!isPlainDir(dir)) {
+                if (entryUnreadable(dir) && unreadable->isEmpty()) *unreadable = withSlash(dir) + rel;
+                continue;
+            }
             const QString file = entryPath(dir, rel);
             if (isPlainFile(file)) return file;
+            if (entryUnreadable(file) && unreadable->isEmpty()) *unreadable = file;
         }
         return QString();
     }
@@ -247,12 +267,12 @@ private:
                  BusyScope& busy) {
         Placed p;
         if (!isSafeComponent(fjmc)) return p;
-        QString from, kept;
+        QString from, kept, unreadable;
         bool follow = false;
         if (url.startsWith(kLocalPrefix)) {
             const QString rel = url.mid(kLocalPrefix.size());
             if (!isSafeComponent(rel)) return p;
-            from = findLocal(fjmc, rel);
+            from = findLocal(fjmc, rel, &unreadable);
             p.fromPackage = true;
         } else if (QFileInfo(url).isAbsolute()) {
             bool inPackage = false;
@@ -260,6 +280,7 @@ private:
             if (inPackage) {
                 // A document chosen inside a package: no link there is followed.
                 if (isPlainFile(url) && isPlainDir(QFileInfo(url).absolutePath())) from = url;
+                else if (entryUnreadable(url)) unreadable = url;
                 p.fromPackage = true;
             } else {
                 if (QFileInfo(url).isFile()) from = url, follow = true;
@@ -268,10 +289,11 @@ private:
         }
         // A source that is gone: the package's copy of it stays.
         if (from.isEmpty()) from = kept;
-        if (from.isEmpty()) return p;
+        if (from.isEmpty() && unreadable.isEmpty()) return p;
 
-        const QString ext = fs::extension(QFileInfo(from).fileName());
-        const QString stem = name.isEmpty() ? QFileInfo(from).completeBaseName() : name;
+        const QFileInfo source(from.isEmpty() ? unreadable : from);
+        const QString ext = fs::extension(source.fileName());
+        const QString stem = name.isEmpty() ? source.completeBaseName() : name;
         if (!isSafeComponent(stem)) return p;
         const QString dirKey = folderName.toLower();
         QSet<QString>& used = used_[dirKey];
@@ -279,6 +301,9 @@ private:
         for (int n = 2; used.contains(target.toLower()); ++n)
             target = stem + QStringLiteral("（%1）").arg(n) + (ext.isEmpty() ? QString() : u'.' + ext);
 
+        // A package's copy that cannot be looked at is no missing document: the package it
+        // is in must stay.
+        if (from.isEmpty()) return unreadableCopy(p, target, describeFileError(unreadable, QStringLiteral("无法读取")));
         QString& dir = dirs_[dirKey];
         if (dir.isEmpty()) {
             dir = withSlash(B_) + folderName;
@@ -311,16 +336,24 @@ private:
             if (!p.fromPackage) copied_.append({url, folderName + u'/' + target});
             if (from == kept) {
                 keptUsed_.insert(kept);
-                report_.keptCopies << target + QStringLiteral("（原文件：") + url + QStringLiteral("）");
+                report_.keptCopies << withSource(target, url);
             }
             break;
         case CopyFault::Source:
+            if (p.fromPackage || from == kept) return unreadableCopy(p, target, why);
             break;
         case CopyFault::Target:
             report_.error = why;
             p.failed = true;
             break;
         }
+        return p;
+    }
+
+    Placed unreadableCopy(Placed p, const QString& target, const QString& why) {
+        p.unreadable = true;
+        report_.unreadable << target;
+        if (report_.error.isEmpty()) report_.error = why;
         return p;
     }
 
@@ -631,40 +664,60 @@ QStringList packageFiles(const QString& folder, int kind, QStringList* others) {
     return files;
 }
 
-void reportPackage(const PackageReport& report, const QString& saved) {
+void reportPackage(const PackageReport& report, const QString& saved, const QString& stale) {
     using O = PackageReport::Outcome;
     const bool built = report.outcome == O::Built;
     const QString choose = QStringLiteral("可在申报材料管理中点“...”重新选择文件，或点“清除附件”去掉该附件");
     const auto joined = [](const QString& a, const QString& b) {
         return a.isEmpty() || b.isEmpty() ? a + b : a + QStringLiteral("\n\n") + b;
     };
+    // Each list of documents under its heading, bounded; the whole lists go to the box's detail.
+    QString detail;
+    const auto listed = [&](const QString& heading, const QStringList& names) {
+        return heading + u'\n' + listedInBox(names, heading, &detail);
+    };
+    const QString staleNote = stale.isEmpty() ? QString() : u'\n' + stale;
+    const QString missing = built && !report.notCopied.isEmpty()
+        ? QStringLiteral("报盘文件已保存，但报盘附件包缺少附件。\n") +
+              listed(QStringLiteral("以下附件未能复制到报盘文件夹："), report.notCopied) + u'\n' + choose +
+              QStringLiteral("，然后再保存。") + staleNote
+        : QString();
     const QString keptNote = built && !report.keptCopies.isEmpty()
-        ? QStringLiteral("以下附件的原文件已不存在或无法读取，已保留报盘文件夹中原有的附件：\n") +
-              report.keptCopies.join(u'\n') + u'\n' + choose + u'。'
+        ? listed(QStringLiteral("以下附件的原文件已不存在或无法读取，已保留报盘文件夹中原有的附件："), report.keptCopies) +
+              u'\n' + choose + u'。'
         : QString();
     // One result message: success only where the package holds every listed document.
-    if (built && !report.notCopied.isEmpty())
-        dialogs().message(QStringLiteral("提示"),
-                          joined(QStringLiteral("报盘文件已保存，但报盘附件包缺少附件。\n以下附件未能复制到报盘文件夹：\n") +
-                                     report.notCopied.join(u'\n') + u'\n' + choose + QStringLiteral("，然后再保存。"),
-                                 keptNote),
-                          MsgIcon::Exclamation);
+    if (!missing.isEmpty())
+        dialogs().messageWithDetail(QStringLiteral("提示"), joined(missing, keptNote), detail, MsgIcon::Exclamation);
     else if (report.outcome != O::Failed && !joined(saved, keptNote).isEmpty())
-        dialogs().info(joined(saved, keptNote));
+        dialogs().messageWithDetail(QStringLiteral("提示"), joined(saved, keptNote), detail, MsgIcon::Information);
     if (!report.leftOver.isEmpty())
         dialogs().error(QStringLiteral("旧的报盘文件夹未能删除，请手工删除：\n") + report.leftOver.join(u'\n'));
     switch (report.outcome) {
     case O::FolderClash:
-        dialogs().info(QStringLiteral("已存在同名文件夹，未生成报盘附件包。"));
+        dialogs().info(QStringLiteral("已存在同名文件夹，未生成报盘附件包。") + staleNote);
         return;
     case O::ListMissing:
-        dialogs().error(QStringLiteral("附件清单丢失，未更新报盘附件包。"));
+        dialogs().error(QStringLiteral("附件清单丢失，未更新报盘附件包。") + staleNote);
         return;
     case O::Failed: {
         // The file itself was saved: one message says both, without an error number.
         QString why = report.error;
         why.remove(QRegularExpression(QStringLiteral("（错误代码 \\d+）")));
-        dialogs().error(QStringLiteral("报盘文件已保存，但报盘附件包未能更新，原报盘文件夹保持不变：\n") + why);
+        if (report.unreadable.isEmpty()) {
+            dialogs().error(QStringLiteral("报盘文件已保存，但报盘附件包未能更新，原报盘文件夹保持不变：\n") + why + staleNote);
+            return;
+        }
+        // A document whose only copy is in the package could not be read: nothing was
+        // swapped, so that copy is still there.
+        QStringList names = report.unreadable;
+        for (QString& name : names) name += QStringLiteral("（报盘文件夹中的附件无法读取）");
+        const QString heading = QStringLiteral("报盘文件已保存，但报盘附件包未能更新：");
+        dialogs().messageWithDetail(QStringLiteral("错误"),
+                                    heading + listedInBox(names, heading, &detail) + u'\n' + why +
+                                        QStringLiteral("\n原报盘文件夹保持不变，其中的附件都在。可检查磁盘或文件的读取权限后再保存。") +
+                                        staleNote,
+                                    detail, MsgIcon::Critical);
         return;
     }
     default:
@@ -673,12 +726,12 @@ void reportPackage(const PackageReport& report, const QString& saved) {
     if (report.outcome == O::Built && !report.renamed.isEmpty())
         dialogs().info(QStringLiteral("附件清单中有重名的材料，已改名为：\n") + report.renamed.join(u'\n'));
     if (!report.kept.isEmpty()) {
-        constexpr qsizetype kShown = 20;
-        QStringList names = report.kept.mid(0, kShown);
-        if (report.kept.size() > kShown) names << QStringLiteral("……（共 %1 个）").arg(report.kept.size());
-        dialogs().info(QStringLiteral("报盘文件夹中保留了以下非本程序生成的文件：\n") + names.join(u'\n'));
+        const QString heading = QStringLiteral("报盘文件夹中保留了以下非本程序生成的文件：");
+        QString files;
+        dialogs().messageWithDetail(QStringLiteral("提示"),
+                                    heading + u'\n' + listedInBox(report.kept, heading, &files, QStringLiteral("个")),
+                                    files, MsgIcon::Information);
     }
-
 }
 
 } // namespace mf

@@ -38,6 +38,7 @@ struct PackageReport {
     QString folder;          // the package folder, with its trailing "/"
     QStringList notCopied;   // documents that could not be put into the package
     QStringList keptCopies;  // documents kept from the package, their source unreadable: "name（原文件：path）"
+    QStringList unreadable;  // documents whose only copy, in a package, could not be read (Failed)
     QStringList kept;        // entries of the folder the program did not write
     QStringList renamed;     // new names of materials whose name an earlier one had
     QString error;           // why the package could not be written (Failed)
@@ -90,7 +91,9 @@ void setPackageStepHookForTesting(std::function<void()> hook);
 // could not be packaged or were kept from the package, files of the folder that are not the
 // program's. saved: the caller's success message; it comes first, with the documents kept
 // from the package, and is left out where the package lacks a listed document or could not
-// be written, whose one message says the file was saved.
-void reportPackage(const PackageReport& report, const QString& saved = QString());
+// be written, whose one message says the file was saved. stale: added to that message (and
+// to a missing list's or a clashing folder's) where the caller stops because of it.
+// Long lists of documents show their first names; the box's detail area holds them all.
+void reportPackage(const PackageReport& report, const QString& saved = QString(), const QString& stale = QString());
 
 } // namespace mf

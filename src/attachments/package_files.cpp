@@ -48,6 +48,12 @@ struct Fd {
 };
 
 std::atomic<bool> syncThreadsFail{false};
+bool hardLinksRefused = false;
+QString faultyPath;
+int faultyErrno = 0;
+
+// The error a copy's reads from or writes to path fail with in a test; 0 for none.
+int injectedFault(const QString& path) { return !faultyPath.isEmpty() && path.endsWith(faultyPath) ? faultyErrno : 0; }
 
 // A document's digest is the digest of the digests of its pieces of kDigestPiece bytes (one
 // piece for an empty document), so that the pieces of a large document can be read and
@@ -237,6 +243,11 @@ bool entryExists(const QString& path) {
     return lstatMode(path, &m);
 }
 
+bool entryUnreadable(const QString& path) {
+    struct stat st {};
+    return ::lstat(native(path).constData(), &st) != 0 && errno != ENOENT && errno != ENOTDIR;
+}
+
 QString entryPath(const QString& dir, const QString& name) {
     const QString found = fs::findInDir(dir, name);
     if (!found.isEmpty()) return found;
@@ -313,7 +324,8 @@ CopyFault placeDocument(const QString& src, const QString& dst, bool followSourc
         } else {
             same = sameBytes(src, previous, followSourceLink, digest);
         }
-        if (same && ::link(native(previous).constData(), native(dst).constData()) == 0) return CopyFault::None;
+        if (same && !hardLinksRefused && ::link(native(previous).constData(), native(dst).constData()) == 0)
+            return CopyFault::None;
     }
     return copyInto(src, dst, followSourceLink, true, digest, error);
 }
@@ -323,7 +335,8 @@ namespace {
 CopyFault copyInto(const QString& src, const QString& dst, bool followSourceLink, bool keepTime,
                    DocumentDigests::Digest* digest, QString* error) {
     auto fail = [&](CopyFault fault, const QString& path, int err) {
-        if (error) *error = describeFileError(path, fileErrorReason(err));
+        const bool unreadable = fault == CopyFault::Source && (err == EACCES || err == EPERM);
+        if (error) *error = describeFileError(path, unreadable ? QStringLiteral("没有读取权限") : fileErrorReason(err));
         return fault;
     };
     Fd in;
@@ -350,19 +363,24 @@ CopyFault copyInto(const QString& src, const QString& dst, bool followSourceLink
     // The kernel copies without passing the bytes through the program where it can.
     for (bool kernel = true;;) {
         if (kernel) {
-            const ssize_t moved = ::copy_file_range(in.fd, nullptr, out.fd, nullptr, size_t(8 * kCopyBuffer), 0);
+            const int injected = injectedFault(src) ? injectedFault(src) : injectedFault(dst);
+            const ssize_t moved = injected ? (errno = injected, -1)
+                                           : ::copy_file_range(in.fd, nullptr, out.fd, nullptr, size_t(8 * kCopyBuffer), 0);
             if (moved > 0) {
                 kernelCopied = true;
                 continue;
             }
             if (moved == 0) break;
             if (errno == EINTR) continue;
-            if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP && errno != EPERM)
-                return abandon(errno == ENOSPC || errno == EFBIG || errno == EDQUOT ? CopyFault::Target : CopyFault::Source,
-                               errno == ENOSPC || errno == EFBIG || errno == EDQUOT ? dst : src, errno);
+            // A full disk or a size limit is the target's. An I/O error may be either side's:
+            // the rest goes by read and write, which tell them apart.
+            if (errno == ENOSPC || errno == EFBIG || errno == EDQUOT) return abandon(CopyFault::Target, dst, errno);
+            if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP && errno != EPERM &&
+                errno != EIO)
+                return abandon(CopyFault::Source, src, errno);
             kernel = false;
         }
-        const ssize_t got = ::read(in.fd, buffer.get(), kCopyBuffer);
+        const ssize_t got = injectedFault(src) ? (errno = injectedFault(src), -1) : ::read(in.fd, buffer.get(), kCopyBuffer);
         if (got < 0) {
             if (errno == EINTR) continue;
             return abandon(CopyFault::Source, src, errno);
@@ -370,7 +388,8 @@ CopyFault copyInto(const QString& src, const QString& dst, bool followSourceLink
         if (got == 0) break;
         if (hasher) hasher->add(buffer.get(), size_t(got));
         for (ssize_t done = 0; done < got;) {
-            const ssize_t put = ::write(out.fd, buffer.get() + done, size_t(got - done));
+            const ssize_t put = injectedFault(dst) ? (errno = injectedFault(dst), -1)
+                                                   : ::write(out.fd, buffer.get() + done, size_t(got - done));
             if (put < 0) {
                 if (errno == EINTR) continue;
                 return abandon(CopyFault::Target, dst, errno);
@@ -417,6 +436,11 @@ bool writeNewFile(const QString& path, const QByteArray& bytes, QString* error) 
 bool sameFileBytes(const QString& a, const QString& b) { return isPlainFile(b) && sameBytes(a, b, true); }
 
 void failSyncThreadStartsForTesting(bool fail) { syncThreadsFail = fail; }
+void refuseHardLinksForTesting(bool refuse) { hardLinksRefused = refuse; }
+void failCopiesAtForTesting(const QString& path, int err) {
+    faultyPath = path;
+    faultyErrno = err;
+}
 
 QString hiddenSiblingName(const QString& name, const QString& tag, int reserve) {
     const auto fits = [&](const QString& n) { return native(n).size() + reserve <= NAME_MAX; };

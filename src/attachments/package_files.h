@@ -16,6 +16,9 @@ bool isPlainFile(const QString& path);
 bool isPlainDir(const QString& path);
 // True when something (a link included) stands at the path.
 bool entryExists(const QString& path);
+// True when the path cannot be looked at for another reason than that nothing is there: a
+// folder on the way that may not be read, a read error.
+bool entryUnreadable(const QString& path);
 
 // A name looked up in a folder ignoring case, or the folder and the name as given.
 QString entryPath(const QString& dir, const QString& name);
@@ -76,6 +79,10 @@ bool syncTree(const QString& dir, QString* error = nullptr);
 // For tests: every further thread that syncTree or the reading of a document's digest
 // starts fails to start, as on a machine out of threads or address space.
 void failSyncThreadStartsForTesting(bool fail);
+// For tests: hard links refused, as on exFAT or FAT; every copy's reads from or writes to a
+// path ending in path failing with err ("" for none), as on a failing disk.
+void refuseHardLinksForTesting(bool refuse);
+void failCopiesAtForTesting(const QString& path, int err);
 
 // The name of a hidden sibling of name: "." + name + tag, followed by `reserve` bytes the
 // caller adds (a random part). A name too long for the file system's name limit is cut and

@@ -49,7 +49,7 @@ bool packageLeftStale(const PackageReport& report) {
            (report.outcome == O::Built && !report.notCopied.isEmpty());
 }
 
-bool SaveSubmission(FormAccess* form, int askForFileName, PackageReport* package) {
+bool SaveSubmission(FormAccess* form, int askForFileName, PackageReport* package, const QString& staleNote) {
     AppState& st = state();
     const int kind = st.CurrentKind;
     if (!isKind(kind) || !form) return false;
@@ -106,7 +106,7 @@ bool SaveSubmission(FormAccess* form, int askForFileName, PackageReport* package
     // A package that was not brought up to date keeps the form marked changed.
     st.KindChanged[kind] = packageLeftStale(report);
     shell().SetToolbarButtonState(QStringLiteral("SAVE"), st.KindChanged[kind]);
-    reportPackage(report);
+    reportPackage(report, QString(), staleNote);
     if (package) *package = report;
     return true;
 }
@@ -120,9 +120,9 @@ void PackSubmission(FormAccess* form) {
         return;
     }
     PackageReport report;
-    if (!SaveSubmission(form, 1, &report)) return;
-    // The package could not be brought up to date or lacks a listed document: its message
-    // was shown, nothing is zipped.
+    if (!SaveSubmission(form, 1, &report, QStringLiteral("未生成压缩包。"))) return;
+    // The package could not be brought up to date or lacks a listed document: its message,
+    // which says that no zip was made, was shown.
     if (packageLeftStale(report)) return;
 
     const QString folder = packageFolderFor(st.KindFilePath[kind], kind);
@@ -160,10 +160,11 @@ void PackSubmission(FormAccess* form) {
         dialogs().error(QStringLiteral("打包失败！\n") + error);
         return;
     }
-    QString text = QStringLiteral("打包完成：") + zip;
-    if (!others.isEmpty()) text += QStringLiteral("\n以下文件不是报盘材料，未打包：\n") + others.join(u'\n');
-    if (!links.isEmpty()) text += QStringLiteral("\n以下符号链接未打包：\n") + links.join(u'\n');
-    dialogs().info(text);
+    QString text = QStringLiteral("打包完成：") + zip, detail;
+    for (const auto& [heading, names] : {std::pair{QStringLiteral("以下文件不是报盘材料，未打包："), others},
+                                         std::pair{QStringLiteral("以下符号链接未打包："), links}})
+        if (!names.isEmpty()) text += u'\n' + heading + u'\n' + listedInBox(names, heading, &detail, QStringLiteral("个"));
+    dialogs().messageWithDetail(QStringLiteral("提示"), text, detail, MsgIcon::Information);
 }
 
 } // namespace mf

@@ -30,6 +30,13 @@ Dialogs* current = nullptr;
 
 } // namespace
 
+QString listedInBox(const QStringList& names, const QString& heading, QString* detail, const QString& unit) {
+    constexpr qsizetype kListed = 15;
+    if (names.size() <= kListed) return names.join(u'\n');
+    if (detail) *detail += (detail->isEmpty() ? QString() : QStringLiteral("\n\n")) + heading + u'\n' + names.join(u'\n');
+    return (names.mid(0, kListed) << QStringLiteral("等%1%2").arg(names.size()).arg(unit)).join(u'\n');
+}
+
 Dialogs& dialogs() { return current ? *current : unsetDialogs; }
 
 void setDialogs(Dialogs* d) { current = d; }

@@ -39,6 +39,12 @@ public:
     virtual FileDialogResult openFile(const FileDialogRequest& request) = 0;
     // The save dialog never asks about overwriting; the caller asks itself.
     virtual FileDialogResult saveFile(const FileDialogRequest& request) = 0;
+    // A box with 确定 whose detail (the whole of a long list) opens in an area of its own that
+    // scrolls; an empty detail adds no such area. Where no such area can be shown, the text alone.
+    virtual void messageWithDetail(const QString& title, const QString& text, const QString& detail, MsgIcon icon) {
+        (void)detail;
+        message(title, text, icon, MsgButtons::Ok);
+    }
 
     // Shorthands for the common boxes.
     void error(const QString& text, const QString& title = QStringLiteral("错误")) {
@@ -59,6 +65,11 @@ public:
         return message(title, text, MsgIcon::Question, MsgButtons::YesNoRequired) == MsgAnswer::Yes;
     }
 };
+
+// The names a box lists, one a line: at most 15, then "等N份" (N of them in all, counted in
+// unit), the whole list then going under its heading into *detail for the box's detail area.
+QString listedInBox(const QStringList& names, const QString& heading, QString* detail,
+                    const QString& unit = QStringLiteral("份"));
 
 // The dialogs the program uses; set once at start-up (the Qt implementation) or by a test
 // (a scripted fake). Until one is set (or after setDialogs(nullptr)) a stand-in logs every

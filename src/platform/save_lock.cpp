@@ -10,10 +10,14 @@
 #include <QFileInfo>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QSysInfo>
 #include <algorithm>
 #include <optional>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace mf {
 
@@ -58,6 +62,20 @@ bool waitForLock(QLockFile& lock, int milliseconds) {
     return locked;
 }
 
+// True when the lock file was written by this program and no save holds it open (a save
+// holds the file's lock as long as it runs): its removal failed when its save ended.
+bool ownLeftover(const QLockFile& lock, const QString& path) {
+    qint64 pid = 0;
+    QString host, app;
+    if (!lock.getLockInfo(&pid, &host, &app) || pid != QCoreApplication::applicationPid() ||
+        !(host.isEmpty() || host == QSysInfo::machineHostName()))
+        return false;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const bool free = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (fd >= 0) ::close(fd);
+    return free;
+}
+
 bool tellsNoProgram(const QLockFile& lock) {
     qint64 pid = 0;
     QString host, app;
@@ -95,6 +113,13 @@ SaveLock::SaveLock(const QString& target) : lock_(target + QStringLiteral(".lock
     removeLeftovers(false);
     // A save takes seconds at most; a lock older than a minute belongs to no save.
     lock_.setStaleLockTime(60 * 1000);
+    // This program's own lock, left where its removal failed, is no other save: it goes, or,
+    // where it cannot, its file goes on keeping other programs out for this save.
+    if (type == S_IFREG && ownLeftover(lock_, path) && !lock_.removeStaleLockFile() && entryType(path) == S_IFREG) {
+        acquired_ = leftoverKept_ = true;
+        removeLeftoverTemporaries(target);
+        return;
+    }
     bool locked = waitForLock(lock_, waitMs);
     if (!locked && lock_.error() == QLockFile::LockFailedError) {
         removeLeftovers(true);
@@ -105,6 +130,10 @@ SaveLock::SaveLock(const QString& target) : lock_(target + QStringLiteral(".lock
     // save that was killed.
     if (locked)
         removeLeftoverTemporaries(target);
+}
+
+SaveLock::~SaveLock() {
+    if (leftoverKept_) QFile::remove(lock_.fileName());
 }
 
 } // namespace mf

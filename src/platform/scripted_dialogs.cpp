@@ -44,7 +44,7 @@ void ScriptedDialogs::clear() {
 
 MsgAnswer ScriptedDialogs::message(const QString& title, const QString& text, MsgIcon icon,
                                    MsgButtons buttons) {
-    ShownMessage shown{title, text, icon, buttons, MsgAnswer::Ok, true};
+    ShownMessage shown{title, text, icon, buttons, MsgAnswer::Ok, true, QString()};
     if (isQuestion(buttons)) {
         if (!answers_.empty()) {
             shown.answer = answers_.front();
@@ -57,6 +57,12 @@ MsgAnswer ScriptedDialogs::message(const QString& title, const QString& text, Ms
     }
     messages_.append(shown);
     return shown.answer;
+}
+
+void ScriptedDialogs::messageWithDetail(const QString& title, const QString& text, const QString& detail,
+                                        MsgIcon icon) {
+    message(title, text, icon, MsgButtons::Ok);
+    messages_.last().detail = detail;
 }
 
 FileDialogResult ScriptedDialogs::nextFile(FileDialogKind kind, const FileDialogRequest& request) {

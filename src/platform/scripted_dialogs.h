@@ -26,6 +26,7 @@ struct ShownMessage {
     MsgButtons buttons = MsgButtons::Ok;
     MsgAnswer answer = MsgAnswer::Ok;   // what the script answered
     bool scripted = true;               // false: the script had run out (default answer)
+    QString detail;                     // what the box's detail area holds
 };
 
 enum class FileDialogKind { Open, Save };
@@ -81,6 +82,7 @@ public:
                       MsgButtons buttons = MsgButtons::Ok) override;
     FileDialogResult openFile(const FileDialogRequest& request) override;
     FileDialogResult saveFile(const FileDialogRequest& request) override;
+    void messageWithDetail(const QString& title, const QString& text, const QString& detail, MsgIcon icon) override;
 
 private:
     struct QueuedFile {

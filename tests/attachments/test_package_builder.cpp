@@ -107,45 +107,78 @@ TEST_F(PackageBuildTest, AFolderOfThatNameThatIsNoPackageIsNeitherFilledNorDelet
     EXPECT_EQ(dialogs_.lastMessage().title, "提示");
 }
 
+// Each document whose source is gone is named by its name in the package and its source, so
+// sixty of the same source name stay apart; the box names the first 15, then how many, and
+// its detail area all of them.
 TEST_F(PackageBuildTest, ADocumentThatCannotBeCopiedKeepsItsPathAndIsReported) {
-    attach(path("s/gone.jpg"), path("s/lic.png"));
-    const PackageReport r = BuildPackage(QString(), path("a/x.txt"));
-    EXPECT_EQ(r.outcome, PackageReport::Outcome::Built);
-    EXPECT_EQ(r.notCopied, QStringList{"gone.jpg"});
-    // The handed-in list names no path of the applicant's computer, and counts what it holds.
-    EXPECT_EQ(entryField(F() + "VOREL.xck", "A1", "1", ".//fileUrl"), "");
-    EXPECT_EQ(entryField(workXmlPath(1), "A1", "1", ".//fileUrl"), path("s/gone.jpg"));
-    EXPECT_EQ(readBytes(F() + "材料清单.txt"), encodeGb18030("上报材料清单：\r\n1、营业执照2.png\r\n"));
-    reportPackage(r, "报盘文件保存成功...");  // no success first
-    EXPECT_EQ(dialogs_.messageTexts(), QStringList{"报盘文件已保存，但报盘附件包缺少附件。\n以下附件未能复制到报盘文件夹：\ngone.jpg\n"
-                                                   "可在申报材料管理中点“...”重新选择文件，或点“清除附件”去掉该附件，然后再保存。"});
+    for (const auto& [count, fjid] : {std::pair{1, "A1"}, {60, "A9"}}) {
+        const QString source = path(count == 1 ? "s/gone.jpg" : "s/IMG_0001.jpg");
+        QStringList names;
+        attach(count == 1 ? source : QString(), path("s/lic.png"));
+        for (int n = 1; n <= count; ++n) {
+            const QString xh = QString::number(n), name = count == 1 ? "营业执照1" : "其他新增材料" + xh;
+            if (count > 1) AppendFileEntry("A9", xh, name, name), SetFileUrl("A9", xh, source);
+            names << name + ".jpg（原文件：" + source + "）";
+        }
+        const PackageReport r = BuildPackage(QString(), path("a/x.txt"));
+        EXPECT_EQ(r.outcome, PackageReport::Outcome::Built);
+        EXPECT_EQ(r.notCopied, names);
+        // The handed-in list names no path of the applicant's computer, and counts what it holds.
+        EXPECT_EQ(entryField(F() + "VOREL.xck", fjid, "1", ".//fileUrl"), "");
+        EXPECT_EQ(entryField(workXmlPath(1), fjid, "1", ".//fileUrl"), source);
+        EXPECT_EQ(readBytes(F() + "材料清单.txt"), encodeGb18030("上报材料清单：\r\n1、营业执照2.png\r\n"));
+        dialogs_.clear();
+        reportPackage(r, "报盘文件保存成功...");  // no success first
+        EXPECT_EQ(dialogs_.messageTexts(), QStringList{"报盘文件已保存，但报盘附件包缺少附件。\n以下附件未能复制到报盘文件夹：\n" +
+                                                       (count == 1 ? names : names.mid(0, 15) << "等60份").join('\n') +
+                                                       "\n可在申报材料管理中点“...”重新选择文件，或点“清除附件”去掉该附件，然后再保存。"});
+        EXPECT_EQ(dialogs_.lastMessage().detail, count == 1 ? "" : "以下附件未能复制到报盘文件夹：\n" + names.join('\n'));
+    }
 }
 
-// A package that cannot be written completely (here: a file-size limit) is not put in place:
-// the old package stays byte for byte, no build folder is left, and the user is told.
+// A package that cannot be written completely is not put in place: the old package stays
+// byte for byte, no build folder is left, the user is told in one message, and the next save
+// without the fault has every document. Without hard links, a read error on the package's
+// copy that is a document's only one (its source deleted, or a reopened file's) is such a
+// fault, never a missing document; so is an I/O error writing the new package.
 TEST_F(PackageBuildTest, APackageThatCannotBeWrittenLeavesTheOldOneWhole) {
-    attach(path("s/lic.jpg"));
-    ASSERT_EQ(BuildPackage(QString(), path("a/x.txt")).outcome, PackageReport::Outcome::Built);
-    const QStringList before = tree(F());
-    ASSERT_TRUE(putBytes(path("s/big.png"), QByteArray(256 * 1024, 'B')));
-    attach(path("s/big.png"));
-    PackageReport r;
-    {
-        FileSizeLimit limit(64 * 1024);
-        r = BuildPackage(path("a/x.txt"), path("a/x.txt"));
+    const QString failed = "报盘文件已保存，但报盘附件包未能更新，原报盘文件夹保持不变：\n" + F(),
+                  unread = "报盘文件已保存，但报盘附件包未能更新：营业执照1.jpg（报盘文件夹中的附件无法读取）\n" + F();
+    const std::pair<std::string, QString> rows[] = {  // the fault; how its one message starts
+        {"size limit", failed + "营业执照/营业执照1.png：文件超过了允许的大小"},
+        {"source deleted, copy unreadable", unread + "营业执照/营业执照1.jpg：磁盘读写错误"},
+        {"reopened, copy unreadable", unread + "营业执照/营业执照1.jpg：磁盘读写错误"},
+        {"write error", failed + "营业执照/营业执照1.png：磁盘读写错误"}};
+    refuseHardLinksForTesting(true);
+    for (const auto& [fault, message] : rows) {
+        const bool unreadable = fault.ends_with("unreadable");
+        ASSERT_TRUE(putBytes(path("s/lic.jpg"), "JPEG") && putBytes(path("s/lic.png"), QByteArray(256 * 1024, 'B')));
+        attach(path("s/lic.jpg"));
+        ASSERT_EQ(BuildPackage(QString(), path("a/x.txt")).outcome, PackageReport::Outcome::Built);
+        const QStringList before = tree(F());
+        failCopiesAtForTesting(unreadable ? F() + "营业执照/营业执照1.jpg" : fault == "write error" ? "/营业执照1.png" : "", EIO);
+        if (fault.starts_with("source deleted")) ASSERT_TRUE(QFile::remove(path("s/lic.jpg")));
+        if (fault.starts_with("reopened")) useList(readBytes(F() + "VOREL.xck")), KindPackageSource(1) = F();
+        if (!unreadable) attach(path("s/lic.png"));
+        PackageReport r;
+        {
+            FileSizeLimit limit(fault == "size limit" ? 64 * 1024 : 1 << 30);
+            r = BuildPackage(path("a/x.txt"), path("a/x.txt"));
+        }
+        failCopiesAtForTesting(QString(), 0);
+        EXPECT_EQ(r.outcome, PackageReport::Outcome::Failed) << fault;
+        EXPECT_EQ(tree(F()), before) << fault;
+        EXPECT_EQ(QDir(path("a")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), (QStringList{"x", "x.txt"})) << fault;
+        dialogs_.clear();
+        reportPackage(r);
+        // The file is named where it is or belongs in the package, never in the build folder.
+        ASSERT_EQ(dialogs_.messages().size(), 1) << fault;
+        EXPECT_TRUE(dialogs_.lastMessage().text.startsWith(message) && dialogs_.lastMessage().title == "错误") << fault;
+        EXPECT_TRUE(BuildPackage(path("a/x.txt"), path("a/x.txt")).notCopied.isEmpty()) << fault;
+        EXPECT_EQ(readBytes(F() + (unreadable ? "营业执照/营业执照1.jpg" : "营业执照/营业执照1.png")).left(4), unreadable ? "JPEG" : "BBBB");
+        fs::deleteDirTree(F());
     }
-    EXPECT_EQ(r.outcome, PackageReport::Outcome::Failed);
-    EXPECT_EQ(tree(F()), before);
-    EXPECT_EQ(readBytes(F() + "营业执照/营业执照1.jpg"), "JPEG");
-    EXPECT_EQ(QDir(path("a")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              (QStringList{"x", "x.txt"}));
-    reportPackage(r);
-    ASSERT_EQ(dialogs_.messages().size(), 1);
-    EXPECT_TRUE(dialogs_.lastMessage().text.startsWith("报盘文件已保存，但报盘附件包未能更新，原报盘文件夹保持不变：\n"));
-    EXPECT_EQ(dialogs_.lastMessage().title, "错误");
-    // The file is named where it belongs in the package, not in the vanished build folder.
-    EXPECT_TRUE(r.error.startsWith(F() + "营业执照/")) << r.error.toStdString();
-    EXPECT_TRUE(r.error.endsWith("：文件超过了允许的大小")) << r.error.toStdString();
+    refuseHardLinksForTesting(false);
 }
 
 // An old package the user may not change (copied from a CD) cannot be removed after the new
@@ -221,7 +254,7 @@ TEST_F(PackageBuildTest, NamesFromTheListNeverReachOutsideThePackage) {
         list.replace("<fjmc>营业执照</fjmc>", QByteArray("<fjmc>") + fjmc + "</fjmc>");
         useList(list);
         const PackageReport r = BuildPackage(QString(), path("a/x.txt"));
-        EXPECT_EQ(r.notCopied, QStringList{"lic.jpg"}) << fjmc;
+        EXPECT_EQ(r.notCopied, QStringList{"营业执照1.jpg（原文件：" + path("s/lic.jpg") + "）"}) << fjmc;
         EXPECT_EQ(readBytes(path("a/keep.txt")), "keep");
         EXPECT_EQ(readBytes(path("a/营业执照1.jpg")), "outside");
         EXPECT_TRUE(QFileInfo::exists(F() + "VOREL.xck"));
@@ -229,7 +262,7 @@ TEST_F(PackageBuildTest, NamesFromTheListNeverReachOutsideThePackage) {
     QByteArray list = twoMaterialList(path("s/lic.jpg"), {}, "1");
     list.replace("<fileName title=\"文件标准文件名\">营业执照1</fileName>", "<fileName>../../evil</fileName>");
     useList(list);
-    EXPECT_EQ(BuildPackage(QString(), path("a/x.txt")).notCopied, QStringList{"lic.jpg"});
+    EXPECT_EQ(BuildPackage(QString(), path("a/x.txt")).notCopied, QStringList{"lic.jpg（原文件：" + path("s/lic.jpg") + "）"});
     EXPECT_FALSE(QFileInfo::exists(path("evil.jpg")));
 }
 

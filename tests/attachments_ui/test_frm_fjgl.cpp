@@ -252,6 +252,15 @@ TEST_F(FjglTest, PackingSavesThenZipsThisApplicationsPackage) {
     QFile::remove(path("X/notes.txt"));
     QFile::remove(path("X/营业执照/草稿.doc"));
 
+    // A document lost from its source and the package: its message says no zip was made.
+    ASSERT_TRUE(QFile::rename(path("lic.jpg"), path("lic.bak")) && QFile::remove(path("X/营业执照/营业执照1.jpg")));
+    dialogs_.clear();
+    dialogs_.chooseFile(path("X.txt")).answer(MsgAnswer::Yes);
+    w->CmdSaveToZip_Click();
+    EXPECT_TRUE(dialogs_.messageTexts().last().endsWith("，然后再保存。\n未生成压缩包。"));
+    EXPECT_EQ(dialogs_.fileDialogs().size(), 1);
+    ASSERT_TRUE(QFile::rename(path("lic.bak"), path("lic.jpg")));
+
     // An application without a package has nothing to zip.
     dialogs_.clear();
     dialogs_.answer(MsgAnswer::Yes);

@@ -250,7 +250,7 @@ TEST_F(CommandsTest, ASaveWhosePackageWasNotBroughtUpToDateKeepsTheFormChanged) 
         {"SAVETXT", "list missing", {"是否覆盖当前文件内容?", "报盘文件保存成功...", "附件清单丢失，未更新报盘附件包。"}},
         // The source and the package's copy gone: no copy to keep, no success first.
         {"SAVEXML", "document gone", {"是否覆盖当前文件内容?", "报盘文件已保存，但报盘附件包缺少附件。\n以下附件未能复制到报盘文件夹：\n"
-                                      "doc.png\n可在申报材料管理中点“...”重新选择文件，或点“清除附件”去掉该附件，然后再保存。"}},
+                                      "营业执照1.png（原文件：" + path("doc.png") + "）\n可在申报材料管理中点“...”重新选择文件，或点“清除附件”去掉该附件，然后再保存。"}},
     };
     for (const Row& row : rows) {
         ASSERT_TRUE(writeBytes(path("doc.png"), QByteArray(64 * 1024, 'x')));

@@ -20,10 +20,11 @@ using namespace mf;
 // Only another program's lock means another save; a folder or a link where the lock file
 // belongs is named as what stops the save and left as it is; a file that is no lock is taken
 // over, and so is the lock of an ended program beside the empty ".rmlock" that Qt leaves when
-// a program is killed while it takes over a stale lock.
+// a program is killed while it takes over a stale lock, and this program's own lock that a
+// save could not remove.
 TEST(SaveLock, OnlyAnotherProgramsLockIsReportedAsAnotherSave) {
     setSaveLockWait(100);
-    enum class At { Folder, Link, Garbage, HeldLock, EndedWithRmlock };
+    enum class At { Folder, Link, Garbage, HeldLock, EndedWithRmlock, OwnLeftover };
     struct Case {
         At at;
         bool acquired;
@@ -31,7 +32,7 @@ TEST(SaveLock, OnlyAnotherProgramsLockIsReportedAsAnotherSave) {
     };
     for (const Case& c : {Case{At::Folder, false, "同名的文件夹已经存在"}, Case{At::Link, false, "同名的符号链接已经存在"},
                           Case{At::Garbage, true, nullptr}, Case{At::HeldLock, false, nullptr},
-                          Case{At::EndedWithRmlock, true, nullptr}}) {
+                          Case{At::EndedWithRmlock, true, nullptr}, Case{At::OwnLeftover, true, nullptr}}) {
         SCOPED_TRACE(int(c.at));
         QTemporaryDir dir;
         const QString target = dir.filePath("申请.txt"), lockPath = target + ".lock", victim = dir.filePath("victim");
@@ -43,6 +44,10 @@ TEST(SaveLock, OnlyAnotherProgramsLockIsReportedAsAnotherSave) {
         if (c.at == At::Link) ASSERT_TRUE(QFile::link(victim, lockPath));
         if (c.at == At::Garbage) ASSERT_TRUE(QFile::copy(victim, lockPath));
         if (c.at == At::HeldLock) ASSERT_TRUE(other.lock());
+        if (c.at == At::OwnLeftover) {   // a save whose lock file stayed, as where its removal failed
+            { const SaveLock save(target); ASSERT_TRUE(save.acquired() && QFile::copy(lockPath, victim + ".lock")); }
+            ASSERT_TRUE(QFile::rename(victim + ".lock", lockPath));
+        }
         if (c.at == At::EndedWithRmlock) {
             const pid_t child = ::fork();
             if (child == 0) {   // a save that ends without letting go of its lock
@@ -61,6 +66,7 @@ TEST(SaveLock, OnlyAnotherProgramsLockIsReportedAsAnotherSave) {
             if (!c.acquired)
                 EXPECT_EQ(lock.message(), c.reason ? "无法创建锁文件：" + lockPath + "：" + c.reason : kSaveLockedMessage);
         }
+        EXPECT_EQ(QFileInfo::exists(lockPath), !c.acquired);
         EXPECT_EQ(QFileInfo(lockPath).isDir(), c.at == At::Folder);
         EXPECT_EQ(QFileInfo(lockPath).isSymLink(), c.at == At::Link);
         QFile check(victim);

@@ -138,6 +138,12 @@ MsgAnswer QtDialogs::message(const QString& title, const QString& text, MsgIcon 
     return MsgAnswer::Ok;
 }
 
+void QtDialogs::messageWithDetail(const QString& title, const QString& text, const QString& detail, MsgIcon icon) {
+    auto box = makeMessageBox(parent_, title, text, icon, MsgButtons::Ok);
+    box->setDetailedText(detail);
+    box->exec();
+}
+
 std::unique_ptr<QFileDialog> QtDialogs::makeFileDialog(QWidget* parent, const FileDialogRequest& request,
                                                        bool save) {
     std::unique_ptr<QFileDialog> dialog;

@@ -22,6 +22,7 @@ public:
                       MsgButtons buttons = MsgButtons::Ok) override;
     FileDialogResult openFile(const FileDialogRequest& request) override;
     FileDialogResult saveFile(const FileDialogRequest& request) override;
+    void messageWithDetail(const QString& title, const QString& text, const QString& detail, MsgIcon icon) override;
 
     // The box and dialogs as they are shown, built but not executed.
     static std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& title,

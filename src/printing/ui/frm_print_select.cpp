@@ -28,6 +28,10 @@ public:
         const Pause p;
         return inner_.message(title, text, icon, buttons);
     }
+    void messageWithDetail(const QString& title, const QString& text, const QString& detail, MsgIcon icon) override {
+        const Pause p;
+        inner_.messageWithDetail(title, text, detail, icon);
+    }
     FileDialogResult openFile(const FileDialogRequest& r) override {
         const Pause p;
         return inner_.openFile(r);
