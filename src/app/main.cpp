@@ -1,4 +1,5 @@
 // Entry point of mining-filer.
+#include "app/start_watch.h"
 #include "core/ui/main_window.h"
 #include "core/ui/startup.h"
 #include "platform/dialogs.h"
@@ -15,6 +16,7 @@
 #include <QPixmap>
 
 #include <cstdio>
+#include <cstdlib>
 #include <malloc.h>
 
 int main(int argc, char** argv) {
@@ -22,17 +24,28 @@ int main(int argc, char** argv) {
     // own of 64 MiB of address space, which under an address-space limit leaves too little
     // for the windows and makes allocations fail deep inside the libraries.
     mallopt(M_ARENA_MAX, 1);
+    const QString threadMessage = QStringLiteral("系统无法为程序创建线程（%1），程序无法运行。");
+    mf::watchStart(threadMessage.section(u'%', 0, 0).toLocal8Bit(), threadMessage.section(QStringLiteral("%1"), 1).toLocal8Bit());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("岩契录件"));
     // Painting needs threads kept from the start (platform/drawing_threads.h); without any,
     // the run ends here, before a window could freeze.
     QString threadError;
-    if (mf::startDrawingThreads(&threadError) == 0) {
-        const QString text = QStringLiteral("系统无法为程序创建线程（%1），程序无法运行。").arg(threadError);
+    bool lostThread = false;
+    if (mf::startDrawingThreads(&threadError, &lostThread) == 0) {
+        const QString text = threadMessage.arg(threadError);
         std::fprintf(stderr, "mining-filer: %s\n", text.toLocal8Bit().constData());
+        // A thread the pool lost is waited for by any drawing split over the pool and by
+        // QApplication's destructor: no box, and the run ends without the destructors.
+        if (lostThread) {
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
         // The window system's events are read on a thread of their own: with no thread
         // besides this one, a box could be shown but never answered.
         if (mf::runningThreadCount() > 1) {
+            // Nobody may be there to answer it: the run ends after a while all the same.
+            mf::endStartSoon();
             mf::installTranslations(app);
             mf::QtDialogs box;
             mf::setDialogs(&box);
@@ -69,6 +82,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(icon);
     std::unique_ptr<mf::TabMain> main = startup.finish();
     if (!main) return 1;
+    mf::completeStartWhenPainted(main.get());
     qtDialogs.setParent(main.get());
     // A signal ends the run without the editors' questions (nobody can answer them then);
     // the work area goes with the main window below.

@@ -176,18 +176,121 @@ bool setError(QString* error, const QString& text) {
 // before; the count line of the coordinates goes by its own key.
 QString unusablePair(const QString& field, const QString& key, const QString& element) {
     if (key.contains(u'='))
-        return QStringLiteral("文本键“%1”含有“=”").arg(key);
+        return QStringLiteral("文本键%1含有“=”").arg(quotedName(key));
     if (key.contains(u'\n') || key.contains(u'\r'))
-        return QStringLiteral("文本键含有换行");
+        return QStringLiteral("文本键%1含有换行").arg(quotedName(key));
     if (key.front().isSpace() || key.back().isSpace())
-        return QStringLiteral("文本键“%1”首尾有空白").arg(key);
+        return QStringLiteral("文本键%1首尾有空白").arg(quotedName(key));
     if (key.startsWith(QStringLiteral("***")))
-        return QStringLiteral("文本键“%1”以续行标记“***”开头").arg(key);
+        return QStringLiteral("文本键%1以续行标记“***”开头").arg(quotedName(key));
     if (key == kCoordinateCountKey && field != kBoundaryField)
-        return QStringLiteral("文本键“%1”是坐标总行数的键，只能属于字段 %2").arg(key, kBoundaryField);
+        return QStringLiteral("文本键%1是坐标总行数的键，只能属于字段“%2”").arg(quotedName(key), kBoundaryField);
     if (!isXmlName(element))
-        return QStringLiteral("英文名“%1”不是有效的 XML 元素名").arg(element);
+        return QStringLiteral("英文名%1不是有效的 XML 元素名").arg(quotedName(element));
     return {};
+}
+
+const char* const kKeyColumnNames[] = {"", "", "", "新立", "变更", "延续", "注销"};
+
+const KindSource* sourceOf(int kind) {
+    for (const KindSource& src : kKindSources)
+        if (src.kind == kind)
+            return &src;
+    return nullptr;
+}
+
+// Characters a user cannot tell apart on screen, named as dictionary messages show them.
+bool invisible(char32_t c) {
+    switch (QChar::category(c)) {
+    case QChar::Other_Control: case QChar::Other_Format: case QChar::Separator_Space:
+    case QChar::Separator_Line: case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return QChar::isSpace(c);
+    }
+}
+
+QString invisibleName(char32_t c) {
+    switch (c) {
+    case U' ': return QStringLiteral("空格");
+    case 0x3000: return QStringLiteral("全角空格");
+    case 0xA0: return QStringLiteral("不换行空格");
+    case U'\t': return QStringLiteral("制表符");
+    case U'\n': return QStringLiteral("换行");
+    case U'\r': return QStringLiteral("回车");
+    case 0x200B: return QStringLiteral("零宽空格");
+    case 0xFEFF: return QStringLiteral("零宽不换行空格");
+    default: return QStringLiteral("U+") + QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
+    }
+}
+
+} // namespace
+
+QString quotedName(const QString& name) {
+    QStringList parts;
+    QString run;
+    bool inRun = false;
+    for (char32_t c : QStringView(name).toUcs4()) {
+        if (invisible(c)) {
+            if (inRun)
+                parts << u'“' + run + u'”';
+            run.clear();
+            inRun = false;
+            parts << invisibleName(c);
+        } else {
+            run += QString::fromUcs4(&c, 1);
+            inRun = true;
+        }
+    }
+    if (inRun || parts.isEmpty())
+        parts << u'“' + run + u'”';
+    return parts.join(u'+');
+}
+
+QString nameLookAlike(const QString& name) {
+    QString out;
+    for (char32_t c : QStringView(name).toUcs4()) {
+        if (invisible(c))
+            continue;
+        // Full-width brackets （）［］｛｝ as their half-width forms.
+        if (c == 0xFF08 || c == 0xFF09 || c == 0xFF3B || c == 0xFF3D || c == 0xFF5B || c == 0xFF5D)
+            c -= 0xFEE0;
+        out += QString::fromUcs4(&c, 1);
+    }
+    return out;
+}
+
+QString kindInDictionary(int kind) {
+    const KindSource* src = sourceOf(kind);
+    if (!src)
+        return {};
+    return QStringLiteral("【%1】（类别 %2 %3列）").arg(kindName(kind), QLatin1String(src->category),
+                                                   QString::fromUtf8(kKeyColumnNames[src->keyColumn]));
+}
+
+namespace {
+
+// TRANCODE rows the load names: one line per row and what is said of it, with the kinds it
+// concerns.
+struct RowNote {
+    QString row, field, what;
+    QList<int> kinds;
+};
+
+void addRowNote(QList<RowNote>* notes, const QString& row, const QString& field, const QString& what, int kind) {
+    for (RowNote& n : *notes)
+        if (n.row == row && n.what == what) {
+            n.kinds.append(kind);
+            return;
+        }
+    notes->append(RowNote{row, field, what, {kind}});
+}
+
+QString kindsText(const QList<int>& kinds) {
+    QStringList out;
+    for (int kind : kinds)
+        out << kindInDictionary(kind);
+    return out.join(QStringLiteral("、"));
 }
 
 } // namespace
@@ -358,6 +461,7 @@ bool Dictionary::open(const QString& path, QString* error) {
     QString reason;
     path_ = path;
     libraryWarnings_ = 0;
+    notes_.clear();
     db_ = isAccessFile(path) ? openAccessFile(path, &reason, &libraryWarnings_) : openDatabaseFile(path, &reason);
     if (!db_)
         return setError(error, reason);
@@ -445,13 +549,16 @@ bool Dictionary::open(const QString& path, QString* error) {
             return noRows("综合词表");
     }
 
-    // Field maps. Within one 类别 the rows keep the order in which they were stored.
+    // Field maps. Within one 类别 the rows keep the order in which they were stored. Every row
+    // that cannot be used is named before the load fails, so that one start tells all of them.
     {
         // The TRANCODE row of each pair, to name both rows of a key given twice.
         std::array<QStringList, 8> rowOf{};
+        QList<RowNote> problems, repeats, nameless;
         DictQuery q(*this, "select 类别,字段名,英文名,新立,变更,延续,注销,rowid from TRANCODE order by 类别, rowid");
         while (q.next()) {
             const QString category = q.text(0);
+            const QString row = q.text(7);
             for (const KindSource& src : kKindSources) {
                 if (category != QLatin1String(src.category))
                     continue;
@@ -460,31 +567,57 @@ bool Dictionary::open(const QString& path, QString* error) {
                     continue;
                 KindFieldMap& text = textKeyMap_[src.kind];
                 KindFieldMap& xml = xmlNameMap_[src.kind];
-                if (text.count() >= kMaxFieldPairs)
-                    return failWith(QStringLiteral("TRANCODE 中第 %1 类申请的字段超过 %2 个")
-                                        .arg(src.kind).arg(kMaxFieldPairs));
                 const QString field = q.text(1);
                 const QString element = q.text(2);
+                // The same field under the same key and element name: one field listed twice.
+                int same = 0;
+                while (same < text.count() && !(text.Pairs[same].FieldName == field && text.Pairs[same].Value == key &&
+                                                xml.Pairs[same].Value == element))
+                    ++same;
+                if (same < text.count()) {
+                    addRowNote(&repeats, row, field, rowOf[src.kind][same], src.kind);
+                    continue;
+                }
+                if (text.count() >= kMaxFieldPairs)
+                    return failWith(QStringLiteral("TRANCODE 中%1申请的字段超过 %2 个")
+                                        .arg(kindInDictionary(src.kind)).arg(kMaxFieldPairs));
+                if (field.isEmpty())
+                    addRowNote(&nameless, row, field, element, src.kind);
                 // A key that cannot be written and read back would lose its field on reopening;
                 // a key or element name of two fields would read one field's value into the other.
-                QString why = unusablePair(field, key, element);
-                for (int i = 0; i < text.count() && why.isEmpty(); ++i) {
-                    const bool sameKey = text.Pairs[i].Value == key;
-                    if (sameKey || xml.Pairs[i].Value == element)
-                        why = QStringLiteral("第 %1 行与第 %2 行的%3相同：%4")
-                                  .arg(rowOf[src.kind][i], q.text(7), sameKey ? QStringLiteral("文本键") : QStringLiteral("英文名"),
-                                       sameKey ? key : element);
+                if (const QString why = unusablePair(field, key, element); !why.isEmpty())
+                    addRowNote(&problems, row, field, why, src.kind);
+                for (int i = 0; i < text.count(); ++i) {
+                    const QString rows = QStringLiteral("第 %1 行与第 %2 行的").arg(rowOf[src.kind][i], row);
+                    if (text.Pairs[i].Value == key)
+                        addRowNote(&problems, row, field, rows + QStringLiteral("文本键相同：") + quotedName(key), src.kind);
+                    if (xml.Pairs[i].Value == element)
+                        addRowNote(&problems, row, field, rows + QStringLiteral("英文名相同：") + quotedName(element), src.kind);
                 }
-                if (!why.isEmpty())
-                    return failWith(QStringLiteral("TRANCODE 第 %1 行（字段 %2，第 %3 类申请）：%4")
-                                        .arg(q.text(7), field).arg(src.kind).arg(why));
                 text.Pairs.append(FieldPair{field, key});
                 xml.Pairs.append(FieldPair{field, element});
-                rowOf[src.kind].append(q.text(7));
+                rowOf[src.kind].append(row);
             }
         }
         if (q.failed())
             return queryFailed(q, "TRANCODE");
+        if (!problems.isEmpty()) {
+            QStringList lines;
+            for (const RowNote& p : problems)
+                lines << QStringLiteral("TRANCODE 第 %1 行（字段%2）在%3中：%4")
+                             .arg(p.row, quotedName(p.field), kindsText(p.kinds), p.what);
+            return failWith(lines.join(u'\n'));
+        }
+        for (const RowNote& r : repeats)
+            notes_ << QStringLiteral("词典：TRANCODE 第 %1 行与第 %2 行相同（字段%3），在%4中只用一次")
+                          .arg(r.row, r.what, quotedName(r.field), kindsText(r.kinds));
+        for (const RowNote& r : nameless) {
+            QStringList keys;
+            for (int kind : r.kinds)
+                keys << kindInDictionary(kind) + QStringLiteral("文本键") + quotedName(textKeyMap_[kind].Pairs[rowOf[kind].indexOf(r.row)].Value);
+            notes_ << QStringLiteral("词典：TRANCODE 第 %1 行没有字段名，文件中它的值不读入：英文名%2，%3")
+                          .arg(r.row, quotedName(r.what), keys.join(QStringLiteral("、")));
+        }
     }
     if (error)
         error->clear();

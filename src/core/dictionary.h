@@ -72,15 +72,19 @@ public:
     // file cannot be opened or read or is damaged, a table is missing or empty, a value is
     // not a number, a kind gets a 102nd field pair, or a field's text key or element name
     // could not be written and read back ("=", a line break, blanks at either end, no XML
-    // name; the reason names the TRANCODE row), or two fields of one kind share a text key or
-    // an element name (both rows named); the connection is then closed and the rows loaded
-    // before the failure stay.
+    // name), or two fields of one kind share a text key or an element name. The reason then
+    // names every such TRANCODE row, one line each, with its kinds; the connection is closed
+    // and the rows loaded before the failure stay. A row repeating an earlier row of its kind
+    // (field, key and element name) is the same field: used once and named in notes().
     bool open(const QString& path, QString* error = nullptr);
     bool isOpen() const { return db_ != nullptr; }
     // The file last opened (also when it failed), and the number of lines the Access library
     // wrote to standard error while reading it (held back, see importMdbDictionary).
     QString path() const { return path_; }
     int libraryWarnings() const { return libraryWarnings_; }
+    // What the load let pass but a user should mend, one "词典：" line each: a TRANCODE row
+    // repeating an earlier one of its kind (used once), a row without 字段名.
+    const QStringList& notes() const { return notes_; }
     void close();
     sqlite3* handle() const { return db_; }
 
@@ -110,6 +114,7 @@ private:
     sqlite3* db_ = nullptr;
     QString path_;
     int libraryWarnings_ = 0;
+    QStringList notes_;
     mutable int queryCount_ = 0;
     // Prepared queries kept for the next query of the same text (a picker runs one per
     // city); finalized when the dictionary closes.
@@ -181,6 +186,15 @@ bool OpenDictionary(const QString& dataPath, QString* error = nullptr, QString* 
 
 // The name of a kind as the messages give it ("采矿变更"); "" outside 1 to 7.
 QString kindName(int kind);
+// A kind as the dictionary messages name it: its form title with the TRANCODE 类别 and key
+// column its rows come from ("【采矿变更】（类别 2 变更列）").
+QString kindInDictionary(int kind);
+// A name as dictionary messages show it: in quotes, with blanks and invisible characters
+// named outside them ("“申请人”+全角空格"), so that names differing in them look different.
+QString quotedName(const QString& name);
+// The name without blanks and invisible characters and with half-width brackets: two field
+// names alike in this differ only where a user cannot see it.
+QString nameLookAlike(const QString& name);
 
 // "当前数据词典（path）中没有【…】申请的字段" when the program's dictionary holds no field of the
 // kind (its files can be neither read nor saved); "" when it holds some.

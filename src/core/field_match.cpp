@@ -6,6 +6,8 @@
 #include "core/text_submission.h"
 #include "platform/dialogs.h"
 
+#include <algorithm>
+
 namespace mf {
 
 namespace {
@@ -13,6 +15,14 @@ namespace {
 const QString kWithoutKey = QStringLiteral("当前数据词典中没有以下字段的键，保存时不能写入文件：");
 
 bool miningArea(int kind) { return kind == 1 || kind == 2 || kind == 5; }
+
+// Names as dictionary messages list them.
+QString quotedNames(const QStringList& names) {
+    QStringList out;
+    for (const QString& name : names)
+        out << quotedName(name);
+    return out.join(QStringLiteral("、"));
+}
 
 void addOnce(QStringList* list, const QString& item) {
     if (!item.isEmpty() && !list->contains(item))
@@ -59,16 +69,29 @@ QStringList fieldsWithoutKey(const KindFieldMap& map, const QStringList& carried
 }
 
 QStringList fieldMismatchLines(int kind, const KindFieldMap& map, const QStringList& carried) {
-    const QString title = u'【' + kindName(kind) + u'】';
+    const QString title = kindInDictionary(kind);
     if (map.count() == 0)
         return {QStringLiteral("词典：数据词典中没有%1申请的字段，该类申请不能读入或保存").arg(title)};
     QStringList lines;
-    if (const QStringList fields = fieldsWithoutForm(map, carried); !fields.isEmpty())
-        lines << QStringLiteral("词典：%1申请的表单中没有以下字段，文件中它们的值不读入：%2")
-                     .arg(title, fields.join(QStringLiteral("、")));
-    if (const QStringList fields = fieldsWithoutKey(map, carried); !fields.isEmpty())
-        lines << QStringLiteral("词典：%1申请的以下字段在数据词典中没有键，不能保存：%2")
-                     .arg(title, fields.join(QStringLiteral("、")));
+    QStringList withoutForm = fieldsWithoutForm(map, carried), withoutKey = fieldsWithoutKey(map, carried);
+    // A field of each that differs only where it cannot be seen: named as the pair it looks like.
+    for (qsizetype i = 0; i < withoutKey.size();) {
+        const QString alike = nameLookAlike(withoutKey[i]);
+        const auto other = std::find_if(withoutForm.begin(), withoutForm.end(),
+                                        [&](const QString& f) { return nameLookAlike(f) == alike; });
+        if (other == withoutForm.end()) {
+            ++i;
+            continue;
+        }
+        lines << QStringLiteral("词典：%1申请的字段%2在数据词典中写作%3，只差空白或括号的全角半角，不是同一字段：它的值不读入，也不能保存")
+                     .arg(title, quotedName(withoutKey[i]), quotedName(*other));
+        withoutForm.erase(other);
+        withoutKey.removeAt(i);
+    }
+    if (!withoutForm.isEmpty())
+        lines << QStringLiteral("词典：%1申请的表单中没有以下字段，文件中它们的值不读入：%2").arg(title, quotedNames(withoutForm));
+    if (!withoutKey.isEmpty())
+        lines << QStringLiteral("词典：%1申请的以下字段在数据词典中没有键，不能保存：%2").arg(title, quotedNames(withoutKey));
     return lines;
 }
 
@@ -96,7 +119,8 @@ QString formlessKeysText(const QStringList& keys, const KindFieldMap& map, const
     QStringList named;
     for (const QString& key : keys) {
         const FieldPair* pair = map.byValue(key);
-        named << key + (pair ? u'（' + pair->FieldName + u'）' : QString());
+        const QString field = pair && pair->FieldName.isEmpty() ? QStringLiteral("没有字段名") : pair ? quotedName(pair->FieldName) : QString();
+        named << quotedName(key) + (pair ? u'（' + field + u'）' : QString());
     }
     return QStringLiteral("文件中以下键所属的字段不在当前表单上，") + what + named.join(QStringLiteral("、"));
 }
@@ -106,7 +130,7 @@ QString fieldsWithoutKeyNotice(const FormAccess& form) {
     if (map.count() == 0)
         return kindWithoutFields(form.kind()) + QStringLiteral("，不能保存");
     const QStringList fields = fieldsWithoutKey(map, carriedFields(form));
-    return fields.isEmpty() ? QString() : kWithoutKey + fields.join(QStringLiteral("、"));
+    return fields.isEmpty() ? QString() : kWithoutKey + quotedNames(fields);
 }
 
 bool confirmLeavingOutFields(FormAccess& form) {
@@ -124,7 +148,7 @@ bool confirmLeavingOutFields(FormAccess& form) {
     note(kChangeTypeField, values.kind == 2 && values.changeTypes.value_or(QString()).contains(u'1'));
     note(kBoundaryField, miningArea(values.kind) && coordinateBlockLines(values.boundary.value_or(QString())).size() > 2);
     return fields.isEmpty() ||
-           dialogs().askYesNoDefaultNo(kWithoutKey + fields.join(QStringLiteral("、")) + QStringLiteral("\n是否仍然保存?"));
+           dialogs().askYesNoDefaultNo(kWithoutKey + quotedNames(fields) + QStringLiteral("\n是否仍然保存?"));
 }
 
 } // namespace mf

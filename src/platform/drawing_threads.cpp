@@ -19,9 +19,16 @@ constexpr int kMaxThreads = 4;
 
 void* doNothing(void*) { return nullptr; }
 
+thread_local int handledDepth = 0;
+
 } // namespace
 
+ThreadRefusalHandled::ThreadRefusalHandled() { ++handledDepth; }
+ThreadRefusalHandled::~ThreadRefusalHandled() { --handledDepth; }
+bool threadRefusalHandled() { return handledDepth > 0; }
+
 bool canStartThread(QString* reason) {
+    const ThreadRefusalHandled probe;
     pthread_attr_t attr;
     pthread_attr_init(&attr);
     pthread_attr_setstacksize(&attr, size_t(kStackBytes));
@@ -36,7 +43,7 @@ bool canStartThread(QString* reason) {
     return true;
 }
 
-int startDrawingThreads(QString* reason) {
+int startDrawingThreads(QString* reason, bool* lost) {
     QThreadPool* pool = QThreadPool::globalInstance();
     pool->setStackSize(uint(kStackBytes));
     pool->setExpiryTimeout(-1);   // a thread once started stays
@@ -49,7 +56,7 @@ int startDrawingThreads(QString* reason) {
     };
     const auto gate = std::make_shared<Gate>();
     int started = 0;
-    bool lost = false;
+    bool lostOne = false;
     while (started < want) {
         // A thread the pool fails to start stays counted as busy and never runs its task:
         // the pool is asked only after a thread was seen to start.
@@ -59,14 +66,16 @@ int startDrawingThreads(QString* reason) {
             gate->leave.acquire();
         });
         if (!gate->arrived.tryAcquire(1, 10000)) {
-            lost = true;
+            lostOne = true;
             break;
         }
         ++started;
     }
     gate->leave.release(started);
     // Held at the threads there are (a lost one stays counted), so none is ever started later.
-    pool->setMaxThreadCount(started + (lost ? 1 : 0));
+    pool->setMaxThreadCount(started + (lostOne ? 1 : 0));
+    if (lost) *lost = lostOne;
+    if (lostOne) started = 0;
     if (started == 0 && reason && reason->isEmpty())
         *reason = QStringLiteral("thread not started");
     return started;

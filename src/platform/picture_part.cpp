@@ -1,3 +1,4 @@
+#include "platform/drawing_threads.h"
 #include "platform/picture_part.h"
 
 #include <QFile>
@@ -121,6 +122,7 @@ void PictureDecoding::start(const QString& path, const QSize& want) {
     }
     auto decode = [path, want] { return decodePicturePart(path, want); };
     try {
+        const ThreadRefusalHandled fallback;
         result_ = std::async(std::launch::async, decode);
     } catch (const std::system_error&) {
         result_ = std::async(std::launch::deferred, decode);   // no thread: decoded when taken

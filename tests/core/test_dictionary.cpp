@@ -169,24 +169,31 @@ TEST(DictionaryFieldMaps, AnEmptyKeyColumnKeepsTheRowOutEvenWithAnElementName) {
 }
 
 // A key or element name that a saved file cannot carry back, or that another field of the
-// kind has (row 1, 乙), fails the load, saying where and why.
+// kind has (row 1, 乙), fails the load, saying where and why, every clash at once; a row
+// repeating row 1 is that field once, named.
 TEST(DictionaryFieldMaps, KeysThatCannotBeWrittenAndReadBackFailTheLoad) {
-    const struct { const char *key, *element, *reason; } cases[] = {   // reason "": the row loads
-        {"甲=乙", "JIA", "文本键“甲=乙”含有“=”"}, {"甲\n乙", "JIA", "文本键含有换行"}, {"甲\r", "JIA", "文本键含有换行"},
+    const char* both = "第 1 行与第 2 行的文本键相同：“乙”\nTRANCODE 第 2 行（字段“矿山名称”）在【采矿年检】（类别 4 新立列）中："
+                       "第 1 行与第 2 行的英文名相同：“YI”";
+    const struct { const char *key, *element, *reason, *field = "矿山名称", *note = ""; } cases[] = {   // reason "": the row loads
+        {"甲=乙", "JIA", "文本键“甲=乙”含有“=”"}, {"甲\n乙", "JIA", "含有换行"}, {"甲\r", "JIA", "含有换行"},
         {" 甲", "JIA", "首尾有空白"}, {"甲 ", "JIA", "首尾有空白"}, {"***甲", "JIA", "续行标记"},
-        {"矿区范围拐点坐标与标高的总行数", "JIA", "只能属于字段 区域坐标"}, {"甲", "", "英文名“”不是有效的 XML 元素名"},
+        {"矿区范围拐点坐标与标高的总行数", "JIA", "只能属于字段“区域坐标”"}, {"甲", "", "英文名“”不是有效的 XML 元素名"},
         {"甲", "1JIA", "不是有效的 XML 元素名"}, {"甲", "JI A", "不是有效"}, {"甲", "JIA<", "不是有效"}, {"甲 乙𠀀", "字段𠀀.名-1", ""},
-        {"乙", "JIA", "第 1 行与第 2 行的文本键相同：乙"}, {"甲", "YI", "第 1 行与第 2 行的英文名相同：YI"},
+        {"乙", "JIA", "第 1 行与第 2 行的文本键相同：“乙”"}, {"甲", "YI", "第 1 行与第 2 行的英文名相同：“YI”"},
+        {"乙", "YI", both},
+        {"乙", "YI", "", "乙", "词典：TRANCODE 第 2 行与第 1 行相同（字段“乙”），在【采矿年检】（类别 4 新立列）中只用一次"},
+        {"甲", "JIA", "", "", "词典：TRANCODE 第 2 行没有字段名，文件中它的值不读入：英文名“JIA”，【采矿年检】（类别 4 新立列）文本键“甲”"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         DictFixture f(baseDictRows() + trancodeRow("4", "乙", "YI", "乙") +
-                      trancodeRow("4", "矿山名称", QString::fromUtf8(c.element), QString::fromUtf8(c.key)));
+                      trancodeRow("4", QString::fromUtf8(c.field), QString::fromUtf8(c.element), QString::fromUtf8(c.key)));
         Dictionary d;
         QString error;
         EXPECT_EQ(d.open(f.path(), &error), !*c.reason) << error.toStdString();
-        EXPECT_TRUE(!*c.reason || (error.startsWith(QStringLiteral("TRANCODE 第 2 行（字段 矿山名称，第 7 类申请）：")) &&
+        EXPECT_TRUE(!*c.reason || (error.startsWith(QStringLiteral("TRANCODE 第 2 行（字段“矿山名称”）在【采矿年检】（类别 4 新立列）中：")) &&
                                    error.contains(QString::fromUtf8(c.reason)))) << error.toStdString();
+        if (!*c.reason) EXPECT_EQ(std::pair(d.notes().join(u'\n'), d.textKeyMap(7).count()), std::pair(QString::fromUtf8(c.note), QString(c.field) == "乙" ? 1 : 2));
     }
 }
 

@@ -297,16 +297,25 @@ TEST_F(MainWindowTest, HelpFileThatTheDesktopCannotOpenIsNamed) {
 // its box below the first line. An unusable Access dictionary is never replaced by the
 // shipped one beside it.
 TEST(StartUp, TheDictionaryFileAndAFailuresReasonAreNamed) {
-    QString reworded;
-    for (const char* kind : {"采矿新立", "采矿变更", "采矿延续", "采矿注销"})
-        reworded += QString("词典：【%1】申请的表单中没有以下字段，文件中它们的值不读入：申请人名称\n"
-                            "词典：【%1】申请的以下字段在数据词典中没有键，不能保存：申请人\n").arg(kind);
-    const struct { const char* mdb; const char* reason; QString lines; } setups[] = {   // mdb "": the shipped one alone
+    const QString all = "【采矿新立】（类别 2 新立列）、【采矿变更】（类别 2 变更列）、【采矿延续】（类别 2 延续列）、【采矿注销】（类别 2 注销列）";
+    const QString sharedKey = "TRANCODE 第 2 行（字段“矿山名称”）在【采矿变更】（类别 2 变更列）中：第 1 行与第 2 行的文本键相同：“申请人”";
+    const QString sharedElement = "TRANCODE 第 2 行（字段“矿山名称”）在" + all + "中：第 1 行与第 2 行的英文名相同：“SQR”";
+    QString reworded, blank, nameless = "词典：TRANCODE 第 1 行没有字段名，文件中它的值不读入：英文名“SQR”，" + QString(all).replace("）、", "）文本键“申请人”、") + "文本键“申请人”\n";
+    for (const char* kind : {"采矿新立", "采矿变更", "采矿延续", "采矿注销"}) {
+        const QString title = QString("【%1】（类别 2 %2列）").arg(kind, QString(kind).right(2));
+        reworded += QString("词典：%1申请的表单中没有以下字段，文件中它们的值不读入：“申请人名称”\n"
+                            "词典：%1申请的以下字段在数据词典中没有键，不能保存：“申请人”\n").arg(title);
+        blank += QString("词典：%1申请的字段“申请人”在数据词典中写作“申请人”+全角空格，只差空白或括号的全角半角，不是同一字段：它的值不读入，也不能保存\n").arg(title);
+        nameless += QString("词典：%1申请的以下字段在数据词典中没有键，不能保存：“申请人”\n").arg(title);
+    }
+    const struct { const char* mdb; QString reason; QString lines; } setups[] = {   // mdb "": the shipped one alone; reason null: it starts
         {nullptr, "文件不存在", {}}, {"fuzz-lost-page-map.mdb", "无法读取表 综合词表 的定义", {}},
-        {"kind2-shared-key.mdb", "TRANCODE 第 2 行（字段 矿山名称，第 2 类申请）：第 1 行与第 2 行的文本键相同：申请人", {}},
-        {"kind2-shared-element.mdb", "TRANCODE 第 2 行（字段 矿山名称，第 1 类申请）：第 1 行与第 2 行的英文名相同：SQR", {}},
-        {"", nullptr, {}}, {"kind2-reworded-field.mdb", nullptr, reworded},
-        {"kind2-extra-field.mdb", nullptr, "词典：【采矿变更】申请的表单中没有以下字段，文件中它们的值不读入：统一社会信用代码\n"}};
+        {"kind2-shared-key.mdb", sharedKey, {}}, {"kind2-shared-element.mdb", sharedElement, {}},
+        {"kind2-shared-key-and-element.mdb", sharedElement + "\n" + sharedKey, {}},
+        {"", {}, {}}, {"kind2-reworded-field.mdb", {}, reworded},
+        {"kind2-extra-field.mdb", {}, "词典：【采矿变更】（类别 2 变更列）申请的表单中没有以下字段，文件中它们的值不读入：“统一社会信用代码”\n"},
+        {"kind2-repeated-row.mdb", {}, "词典：TRANCODE 第 2 行与第 1 行相同（字段“申请人”），在" + all + "中只用一次\n"},
+        {"kind2-trailing-blank.mdb", {}, blank}, {"kind2-nameless-field.mdb", {}, nameless}};
     for (const auto& s : setups) {
         SCOPED_TRACE(s.mdb ? s.mdb : "nothing");
         state().reset();
@@ -322,7 +331,7 @@ TEST(StartUp, TheDictionaryFileAndAFailuresReasonAreNamed) {
         testing::internal::CaptureStderr();
         auto main = Main(data, data);
         const QString err = QString::fromLocal8Bit(testing::internal::GetCapturedStderr().c_str());
-        if (!s.reason) {
+        if (s.reason.isNull()) {
             ASSERT_TRUE(main);
             EXPECT_EQ(err, "词典：" + used + "\n" + s.lines);
             EXPECT_TRUE(d.messages().isEmpty());
@@ -342,7 +351,7 @@ TEST(StartUp, TheDictionaryFileAndAFailuresReasonAreNamed) {
         EXPECT_EQ(d.lastMessage().title, "错误");
         const QStringList box = d.lastMessage().text.split("\n");
         EXPECT_EQ(box.value(0), "缺少系统运行所必须的数据词典...");
-        EXPECT_TRUE(err.endsWith("mining-filer: " + box.value(1) + "\n") && box.value(1).contains(s.reason)) << box.join("|").toStdString();
+        EXPECT_TRUE(err.endsWith("mining-filer: " + box.mid(1).join("\n") + "\n") && box.mid(1).join("\n").contains(s.reason)) << box.join("|").toStdString();
     }
 }
 

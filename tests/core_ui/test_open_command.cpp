@@ -138,7 +138,7 @@ TEST_F(OpenTest, AFileWithARepeatedFieldSaysSoOnceAndCountsAsChanged) {
 // dropping or leaving out any of them: 否 leaves the file as it is and the form changed,
 // 是 saves, and the file reopens with what was saved.
 TEST_F(OpenTest, UnknownKeysAreNamedAndASaveOverTheirFileAsksFirst) {
-    const QString formless = "文件中以下键所属的字段不在当前表单上，", noKey = "当前数据词典中没有以下字段的键，保存时不能写入文件：申请人";
+    const QString formless = "文件中以下键所属的字段不在当前表单上，", noKey = "当前数据词典中没有以下字段的键，保存时不能写入文件：“申请人”";
     const struct {
         const char* dict;        // under tests/fixtures/dict; "": the shipped one
         int kind;
@@ -159,7 +159,7 @@ TEST_F(OpenTest, UnknownKeysAreNamedAndASaveOverTheirFileAsksFirst) {
             SCOPED_TRACE((c.dict + (" " + road)).toStdString());
             const bool txt = road != "xml";
             const QString file = savedFile(c.kind, QString::number(++saved) + (txt ? ".txt" : ".xml"), "甲");
-            const QString key = txt ? c.txtKey : c.xmlKey, named = key + (c.field.isEmpty() ? "" : "（" + c.field + "）");
+            const QString key = txt ? c.txtKey : c.xmlKey, named = c.field.isEmpty() ? key : "“" + key + "”（“" + c.field + "”）";
             QByteArray bytes = fileBytes(file);
             if (c.added)
                 bytes = txt ? bytes + encodeGb18030(key + "=旧值\r\n")

@@ -125,13 +125,15 @@ TEST(WorkArea, WithoutThreadsTheStartEndsWithAMessageAndATerminatingSignalStillE
     QTemporaryDir runtime;
     ASSERT_TRUE(runtime.isValid());
     const QString base = runtime.path();
-    // No thread at all: a plain failure with the reason, never an abort, and no work area.
-    const QString always;
-    ProgramRun start(base, &always);
-    ASSERT_TRUE(start.p.waitForFinished(30000));
-    EXPECT_EQ(std::pair(start.p.exitStatus(), start.p.exitCode()), std::pair(QProcess::NormalExit, 1));
-    EXPECT_TRUE(QString::fromLocal8Bit(start.p.readAllStandardError()).contains("系统无法为程序创建线程"));
-    EXPECT_TRUE(workFolders(base).isEmpty());
+    // No thread at all, or the pool's first thread lost after the system let one start: a
+    // plain failure with the reason, never an abort or a wait for the lost thread, no work area.
+    for (const QString refused : {"", "#2"}) {
+        ProgramRun start(base, &refused);
+        ASSERT_TRUE(start.p.waitForFinished(30000));
+        EXPECT_EQ(std::pair(start.p.exitStatus(), start.p.exitCode()), std::pair(QProcess::NormalExit, 1));
+        EXPECT_TRUE(QString::fromLocal8Bit(start.p.readAllStandardError()).contains("系统无法为程序创建线程"));
+        EXPECT_TRUE(workFolders(base).isEmpty());
+    }
 
     // Threads refused once the run is going: SIGTERM ends it and removes its folder.
     const QString trigger = base + "/refuse";

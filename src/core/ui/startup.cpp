@@ -7,6 +7,7 @@
 #include "forms/form_design.h"
 #include "forms/kind_profile.h"
 #include "platform/dialogs.h"
+#include "platform/drawing_threads.h"
 #include "platform/fs.h"
 
 #include <QDir>
@@ -16,6 +17,10 @@
 #include <system_error>
 
 namespace mf {
+
+namespace {
+constexpr int kBoxReasonLines = 20;
+} // namespace
 
 QString findDataPath(const QString& exeDir) {
     if (QFileInfo(exeDir + QStringLiteral("/DICT")).isDir()) return exeDir;
@@ -40,6 +45,7 @@ Startup::Startup(const QString& appPath, const QString& dataPath) {
         return true;
     };
     try {
+        const ThreadRefusalHandled fallback;
         dictionary_ = std::async(std::launch::async, open);
     } catch (const std::system_error&) {
         dictionary_ = std::async(std::launch::deferred, open);   // no thread: opened in finish()
@@ -55,13 +61,17 @@ std::unique_ptr<TabMain> Startup::finish() {
     // What the Access library wrote while reading it was held back; only its count is told.
     if (const int warnings = dictionary().libraryWarnings(); warnings > 0)
         std::fprintf(stderr, "词典：读取时 Access 数据库库给出 %d 行警告（未显示）\n", warnings);
-    for (const QString& line : fieldMismatches_)
+    for (const QString& line : dictionary().notes() + fieldMismatches_)
         std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     if (!opened) {
         // The box names the file and the reason below its first line, for a user who started
-        // the program from the desktop and sees no standard error.
+        // the program from the desktop and sees no standard error; a reason of many lines
+        // keeps the box within the screen.
         std::fprintf(stderr, "mining-filer: %s\n", reason_.toLocal8Bit().constData());
-        dialogs().error(QStringLiteral("缺少系统运行所必须的数据词典...\n") + reason_);
+        QStringList lines = reason_.split(u'\n');
+        if (lines.size() > kBoxReasonLines)
+            lines = lines.mid(0, kBoxReasonLines - 1) << QStringLiteral("……等共 %1 行").arg(lines.size());
+        dialogs().error(QStringLiteral("缺少系统运行所必须的数据词典...\n") + lines.join(u'\n'));
         return nullptr;
     }
 
