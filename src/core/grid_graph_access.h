@@ -35,6 +35,8 @@ public:
     // added to its question about corners 计算 refuses, or asked about alone.
     virtual void Check_ZB(qint16 mode, const QString& saveNote = QString()) = 0;
     virtual bool CheckZB() const = 0;
+    // Commits a cell still being typed in, as leaving it would (a change raises ZBChanged).
+    virtual void commitEdit() {}
 
     // Area check; on success Area_Size() becomes " " + the total in km² ("0.000").
     virtual void Area_Calc() = 0;

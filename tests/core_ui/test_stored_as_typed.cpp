@@ -319,6 +319,7 @@ TEST_F(CommandsTest, FiguresSavedOrPrintedAreThoseOfTheCornersBesideThem) {
         {"", "SAVEXML", MsgAnswer::Yes, "", " 1.000", "1"},
         {"38503000", "PRINT", MsgAnswer::Yes, fig.arg("1.000", "3.000", "1", "3"), " 3.000", "3"},
         {"", "SAVEXML", MsgAnswer::Yes, "", " 3.000", "3"},
+        {"+38504000", "SAVETXT", MsgAnswer::No, fig.arg("3.000", "4.000", "3", "4"), " 3.000", "3"},   // "+": corner 3 then retyped, its editor left open
         {"deg", "SAVETXT", MsgAnswer::No,
          refused + "……等40个拐点\n矿区范围拐点已修改，按当前拐点无法计算矿区面积，所示矿区面积3.000平方公里是按修改前的拐点计算的。\n是否仍然保存?",
          " 3.000", "3"},
@@ -328,7 +329,7 @@ TEST_F(CommandsTest, FiguresSavedOrPrintedAreThoseOfTheCornersBesideThem) {
         if (QString(r.y) == "deg") g->setZB_String(degrees + "500,200,A,1,"), g->init_grid_graph();
         for (int row : {3, 4})
             if (*r.y && QString(r.y) != "deg") g->core().grid().setCell(row, 3, r.y);
-        if (*r.y) g->core().markGridChanged();
+        if (*r.y == '+') g->core().grid().setCurrent(3, 3), g->Area_Flex_DblClick(), g->activeEditor()->setText(r.y + 1); else if (*r.y) g->core().markGridChanged();
         dialogs_.clear();
         if (!r.asked.isEmpty()) dialogs_.answer(r.answer);
         const bool xml = QString(r.command) == "SAVEXML";

@@ -122,6 +122,7 @@ void MiningAreaPage::takeFigures(const AreaFigures& f) {
 }
 
 MiningAreaPage::Review MiningAreaPage::review() {
+    c_.grid->commitEdit();   // a corner still being typed in is an edit too
     if (!gridEdited_) return {};
     if (const std::optional<QString> area = c_.grid->quietArea()) return {computedFigures(*area), {}};
     const QString shown = c_.area->text();

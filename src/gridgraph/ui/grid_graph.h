@@ -80,6 +80,7 @@ public:
     void Coor_Select() override { core_.Coor_Select(); }
     void Check_ZB(qint16 mode, const QString& saveNote = QString()) override { core_.Check_ZB(mode, saveNote); }
     bool CheckZB() const override { return core_.CheckZB(); }
+    void commitEdit() override { commitEditor(false); }
     void Area_Calc() override { core_.Area_Calc(); }
     bool AreaCalcPassed() const override { return core_.AreaCalcPassed(); }
     std::optional<QString> quietArea() override { return core_.quietArea(); }
