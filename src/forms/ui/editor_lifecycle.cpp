@@ -132,6 +132,7 @@ bool EditorWindow::Form_Activate() {
 
 bool EditorWindow::settleChanges() {
     AppState& st = state();
+    if (GridGraphAccess* g = gridGraph()) g->commitEdit();   // a corner still being typed in is a change too
     if (!st.KindChanged[kind_]) return true;
     st.CurrentKind = kind_;
     const QString q = QStringLiteral("[") + caption() + QStringLiteral("]已经发生改变,保存吗?");
