@@ -643,12 +643,13 @@ PackageReport BuildPackage(const QString& previousPath, const QString& savedPath
     return report;
 }
 
-QStringList packageFiles(const QString& folder, int kind, QStringList* others) {
+QStringList packageFiles(const QString& folder, int kind, QStringList* others, QStringList* missing) {
     QStringList files;
     const QString dir = withoutSlash(folder);
     const QDir root(dir);
+    const ProgramEntries pe = programEntries(dir, kind);
     walkPackage(
-        dir, programEntries(dir, kind),
+        dir, pe,
         [&](const QString& path, bool isDir) {
             if (isDir) return;
             if (isPlainFile(path))
@@ -661,6 +662,10 @@ QStringList packageFiles(const QString& folder, int kind, QStringList* others) {
         });
     files.sort();
     if (others) others->sort();
+    for (auto it = pe.materials.cbegin(); missing && it != pe.materials.cend(); ++it)
+        for (const QString& doc : it.value())
+            if (!files.contains(it.key() + u'/' + doc)) *missing << it.key() + u'/' + doc;
+    if (missing) missing->sort();
     return files;
 }
 

@@ -78,8 +78,10 @@ bool HasPackageLeftovers(const QString& filePath);
 
 // The files of the package folder that its list names, relative to it and sorted: the text
 // copy, "VOREL.xck", "材料清单.txt" and the listed documents. Every other entry (a file of
-// the user's, a link) goes to *others.
-QStringList packageFiles(const QString& folder, int kind, QStringList* others = nullptr);
+// the user's, a link) goes to *others; a document the list names that is not there as a
+// plain file goes to *missing.
+QStringList packageFiles(const QString& folder, int kind, QStringList* others = nullptr,
+                         QStringList* missing = nullptr);
 
 // For tests: flagged renames fail as on a file system that does not know the flags; a
 // function called after each step of putting a package in place.

@@ -144,8 +144,18 @@ void PackSubmission(FormAccess* form) {
     }
     const QString remembered = shell().activityText();
     // Only what the package's list names goes to the authority.
-    QStringList others, links;
-    const QStringList files = packageFiles(folder, kind, &others);
+    QStringList others, links, missing;
+    const QStringList files = packageFiles(folder, kind, &others, &missing);
+    // A listed document gone since the save (or unreadable) would be missing from the zip.
+    if (!missing.isEmpty()) {
+        const QString heading = QStringLiteral("报盘文件夹中没有附件清单所列的以下附件：");
+        QString detail;
+        dialogs().messageWithDetail(QStringLiteral("错误"),
+                                    QStringLiteral("打包失败！\n") + heading + u'\n' + listedInBox(missing, heading, &detail) +
+                                        QStringLiteral("\n未生成压缩包。可再次打包：打包前会先保存。"),
+                                    detail, MsgIcon::Critical);
+        return;
+    }
     const QString lockName = QFileInfo(st.KindFilePath[kind]).fileName() + QStringLiteral(".lock");
     others.removeIf([&](const QString& rel) {
         return fs::sameName(rel, lockName) || QFileInfo(folder + rel) == QFileInfo(zip);

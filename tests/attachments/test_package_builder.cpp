@@ -353,6 +353,9 @@ TEST_F(PackageBuildTest, ASaveReplacesOrRemovesOnlyWhatTheProgramWrote) {
             EXPECT_EQ(packageFiles(F(), 1, &others), (QStringList{"VOREL.xck", "材料清单.txt", "营业执照/营业执照1.png",
                                                                   "采矿权申请登记书.txt"}));
             EXPECT_EQ(others, (QStringList{"mine.doc", "材料清单.TXT", "营业执照/备注.txt", "营业执照/营业执照1.JPG"}));
+            QStringList missing;   // a listed document gone since the save
+            ASSERT_TRUE(QFile::remove(F() + "营业执照/营业执照1.png") && packageFiles(F(), 1, nullptr, &missing).size() == 3);
+            EXPECT_EQ(missing, QStringList{"营业执照/营业执照1.png"});
         }
         if (c.outcome == O::ListMissing) EXPECT_EQ(tree(F()), before) << what;
         reportPackage(r);

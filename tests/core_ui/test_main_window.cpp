@@ -315,7 +315,8 @@ TEST(StartUp, TheDictionaryFileAndAFailuresReasonAreNamed) {
         {"", {}, {}}, {"kind2-reworded-field.mdb", {}, reworded},
         {"kind2-extra-field.mdb", {}, "词典：【采矿变更】（类别 2 变更列）申请的表单中没有以下字段，文件中它们的值不读入：“统一社会信用代码”\n"},
         {"kind2-repeated-row.mdb", {}, "词典：TRANCODE 第 2 行与第 1 行相同（字段“申请人”），在" + all + "中只用一次\n"},
-        {"kind2-trailing-blank.mdb", {}, blank}, {"kind2-nameless-field.mdb", {}, nameless}};
+        {"kind2-trailing-blank.mdb", {}, blank}, {"kind2-nameless-field.mdb", {}, nameless},
+        {"kind2-every-key-twice.mdb", "TRANCODE 第 3 行（字段“矿山名称”）在" + all + "中：第 2 行与第 3 行的文本键相同：“矿山名称”", {}}};
     for (const auto& s : setups) {
         SCOPED_TRACE(s.mdb ? s.mdb : "nothing");
         state().reset();
@@ -351,7 +352,10 @@ TEST(StartUp, TheDictionaryFileAndAFailuresReasonAreNamed) {
         EXPECT_EQ(d.lastMessage().title, "错误");
         const QStringList box = d.lastMessage().text.split("\n");
         EXPECT_EQ(box.value(0), "缺少系统运行所必须的数据词典...");
-        EXPECT_TRUE(err.endsWith("mining-filer: " + box.mid(1).join("\n") + "\n") && box.mid(1).join("\n").contains(s.reason)) << box.join("|").toStdString();
+        // A long reason: a few lines in the box, the whole in its detail area.
+        const QString whole = d.lastMessage().detail.isEmpty() ? box.mid(1).join("\n") : d.lastMessage().detail;
+        EXPECT_LE(box.size(), 7);
+        EXPECT_TRUE(err.endsWith("mining-filer: " + whole + "\n") && box.mid(1).join("\n").contains(s.reason)) << box.join("|").toStdString();
     }
 }
 

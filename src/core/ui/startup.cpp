@@ -19,7 +19,7 @@
 namespace mf {
 
 namespace {
-constexpr int kBoxReasonLines = 20;
+constexpr int kBoxReasonLines = 6;
 } // namespace
 
 QString findDataPath(const QString& exeDir) {
@@ -68,10 +68,16 @@ std::unique_ptr<TabMain> Startup::finish() {
         // the program from the desktop and sees no standard error; a reason of many lines
         // keeps the box within the screen.
         std::fprintf(stderr, "mining-filer: %s\n", reason_.toLocal8Bit().constData());
+        // A line wraps to several in the box: the whole reason goes to the detail area.
         QStringList lines = reason_.split(u'\n');
-        if (lines.size() > kBoxReasonLines)
+        QString detail;
+        if (lines.size() > kBoxReasonLines) {
             lines = lines.mid(0, kBoxReasonLines - 1) << QStringLiteral("……等共 %1 行").arg(lines.size());
-        dialogs().error(QStringLiteral("缺少系统运行所必须的数据词典...\n") + lines.join(u'\n'));
+            detail = reason_;
+        }
+        dialogs().messageWithDetail(QStringLiteral("错误"),
+                                    QStringLiteral("缺少系统运行所必须的数据词典...\n") + lines.join(u'\n'), detail,
+                                    MsgIcon::Critical);
         return nullptr;
     }
 
