@@ -559,6 +559,12 @@ bool Dictionary::open(const QString& path, QString* error) {
         while (q.next()) {
             const QString category = q.text(0);
             const QString row = q.text(7);
+            // A 类别 that is one of ours but for a blank or an invisible character: its row
+            // serves no kind, and only its number lets the user find it.
+            const QString looksLike = nameLookAlike(category);
+            if (looksLike != category && looksLike.size() == 1 && looksLike >= u"1" && looksLike <= u"4")
+                notes_ << QStringLiteral("词典：TRANCODE 第 %1 行（字段%2）的类别写作%3，不是类别“%4”，该行未用")
+                              .arg(row, quotedName(q.text(1)), quotedName(category), looksLike);
             for (const KindSource& src : kKindSources) {
                 if (category != QLatin1String(src.category))
                     continue;

@@ -147,9 +147,11 @@ TEST(DictionaryFieldMaps, CategoriesMapToKindsAndOthersAreIgnored) {
              trancodeRow("4", "年检", "NJ", "年检键") +
              trancodeRow("5", "其他", "QT", "其他键", "其他键", "其他键", "其他键") +
              trancodeRow("", "空", "K", "空键") +
-             trancodeRow("02", "零二", "LE", "零二键") +
+             trancodeRow("02", "零二", "LE", "零二键") + trancodeRow("2　", "申请人", "SQR", "申请人") +
              trancodeRow("2", "注销", "ZX", "", "", "", "注销键"));
     ASSERT_TRUE(l.ok);
+    // Only the 类别 that differs from one of ours unseen is named.
+    EXPECT_EQ(l.dict.notes(), QStringList{"词典：TRANCODE 第 7 行（字段“申请人”）的类别写作“2”+全角空格，不是类别“2”，该行未用"});
     EXPECT_EQ(values(l.dict.textKeyMap(5)), QStringList{"划定键"});   // 新立 only, not the others
     EXPECT_EQ(values(l.dict.textKeyMap(6)), QStringList{"转让键"});
     EXPECT_EQ(values(l.dict.textKeyMap(7)), QStringList{"年检键"});
