@@ -134,24 +134,10 @@ void GridGraphCore::Area_Calc() {
     AreaText = areaText(Regions);
 }
 
-namespace {
-
-// Shows nothing; a warning's question counts as answered 是, as the calculation goes on.
-class QuietDialogs : public Dialogs {
-public:
-    MsgAnswer message(const QString&, const QString&, MsgIcon, MsgButtons buttons) override {
-        return isQuestion(buttons) ? MsgAnswer::Yes : MsgAnswer::Ok;
-    }
-    FileDialogResult openFile(const FileDialogRequest&) override { return {}; }
-    FileDialogResult saveFile(const FileDialogRequest&) override { return {}; }
-};
-
-} // namespace
-
 std::optional<QString> GridGraphCore::quietArea() {
     commitEditor();
     CoordGrid grid = grid_;
-    QuietDialogs quiet;
+    SilentDialogs quiet(MsgAnswer::Yes);   // a warning's question counts as 是: the calculation goes on
     if (!CheckCoordGrid(grid, 1, CoordType, quiet).ok)
         return std::nullopt;
     if (hooks_.busy)

@@ -66,6 +66,20 @@ public:
     }
 };
 
+// Shows nothing: every question gets one answer, other boxes 确定, file dialogs are cancelled.
+class SilentDialogs : public Dialogs {
+public:
+    explicit SilentDialogs(MsgAnswer questionAnswer) : answer_(questionAnswer) {}
+    MsgAnswer message(const QString&, const QString&, MsgIcon, MsgButtons buttons) override {
+        return isQuestion(buttons) ? answer_ : MsgAnswer::Ok;
+    }
+    FileDialogResult openFile(const FileDialogRequest&) override { return {}; }
+    FileDialogResult saveFile(const FileDialogRequest&) override { return {}; }
+
+private:
+    MsgAnswer answer_;
+};
+
 // The names a box lists, one a line: at most 15, then "等N份" (N of them in all, counted in
 // unit), the whole list then going under its heading into *detail for the box's detail area.
 QString listedInBox(const QStringList& names, const QString& heading, QString* detail,

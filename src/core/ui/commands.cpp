@@ -126,13 +126,10 @@ struct Application {
 };
 
 // Boxes of a reader that only looks: the load that follows shows them.
-class QuietDialogs : public Dialogs {
+class QuietDialogs : public SilentDialogs {
 public:
-    QuietDialogs() : shown_(installedDialogs()) { setDialogs(this); }
+    QuietDialogs() : SilentDialogs(MsgAnswer::No), shown_(installedDialogs()) { setDialogs(this); }
     ~QuietDialogs() override { setDialogs(shown_); }
-    MsgAnswer message(const QString&, const QString&, MsgIcon, MsgButtons) override { return MsgAnswer::No; }
-    FileDialogResult openFile(const FileDialogRequest&) override { return {}; }
-    FileDialogResult saveFile(const FileDialogRequest&) override { return {}; }
 
 private:
     Dialogs* shown_;
