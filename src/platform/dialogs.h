@@ -81,7 +81,8 @@ private:
 };
 
 // The names a box lists, one a line: at most 15, then "等N份" (N of them in all, counted in
-// unit), the whole list then going under its heading into *detail for the box's detail area.
+// unit), a name too long for two lines cut in the middle; the whole list then goes under its
+// heading into *detail for the box's detail area.
 QString listedInBox(const QStringList& names, const QString& heading, QString* detail,
                     const QString& unit = QStringLiteral("份"));
 

@@ -111,8 +111,9 @@ TEST_F(PackageBuildTest, AFolderOfThatNameThatIsNoPackageIsNeitherFilledNorDelet
 // sixty of the same source name stay apart; the box names the first 15, then how many, and
 // its detail area all of them.
 TEST_F(PackageBuildTest, ADocumentThatCannotBeCopiedKeepsItsPathAndIsReported) {
-    for (const auto& [count, fjid] : {std::pair{1, "A1"}, {60, "A9"}}) {
-        const QString source = path(count == 1 ? "s/gone.jpg" : "s/IMG_0001.jpg");
+    const QString longName = "s/" + QString(60, u'扫') + ".jpg";   // cut in the box, whole in its detail
+    for (const auto& [count, fjid, file] : {std::tuple{1, "A1", "s/gone.jpg"}, {60, "A9", "s/IMG_0001.jpg"}, {1, "A1", ""}}) {
+        const QString source = path(*file ? file : longName);
         QStringList names;
         attach(count == 1 ? source : QString(), path("s/lic.png"));
         for (int n = 1; n <= count; ++n) {
@@ -129,6 +130,10 @@ TEST_F(PackageBuildTest, ADocumentThatCannotBeCopiedKeepsItsPathAndIsReported) {
         EXPECT_EQ(readBytes(F() + "材料清单.txt"), encodeGb18030("上报材料清单：\r\n1、营业执照2.png\r\n"));
         dialogs_.clear();
         reportPackage(r, "报盘文件保存成功...");  // no success first
+        if (!*file) {
+            EXPECT_TRUE(!dialogs_.messageTexts()[0].contains(source) && dialogs_.lastMessage().detail.contains(source));
+            continue;
+        }
         EXPECT_EQ(dialogs_.messageTexts(), QStringList{"报盘文件已保存，但报盘附件包缺少附件。\n以下附件未能复制到报盘文件夹：\n" +
                                                        (count == 1 ? names : names.mid(0, 15) << "等60份").join('\n') +
                                                        "\n可在申报材料管理中点“...”重新选择文件，或点“清除附件”去掉该附件，然后再保存。"});
